@@ -1,0 +1,39 @@
+# A thin front to the CMake presets. PRESET is release, debug or sanitize.
+PRESET ?= release
+BIN := build/$(PRESET)/bin
+
+.PHONY: build run test lint format bench screenshots clean packages configure everything
+
+build: configure
+	cmake --build --preset $(PRESET) --target Tovra2027
+
+run: build
+	$(BIN)/Tovra2027
+
+test: everything
+	ctest --preset $(PRESET)
+
+lint: override PRESET = release
+lint: everything
+	Scripts/lint
+
+format: packages
+	find Sources Tests Benchmarks -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+bench: everything
+	$(BIN)/TovraBenchmarks
+
+screenshots: everything
+	$(BIN)/TovraScreenshots build/screenshots
+
+clean:
+	rm -rf build
+
+everything: configure
+	cmake --build --preset $(PRESET)
+
+configure: packages
+	cmake --preset $(PRESET) --log-level=WARNING
+
+packages:
+	@Scripts/install-packages
