@@ -1,0 +1,43 @@
+#include "TovraCore/Platform/Calendar.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+Calendar Calendar::current() {
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    return Calendar(zone.isValid() ? zone : QTimeZone(QDateTime::currentDateTime().offsetFromUtc()));
+}
+
+QDate Calendar::date(Instant instant) const {
+    return wallClock(instant).date();
+}
+
+QTime Calendar::time(Instant instant) const {
+    return wallClock(instant).time();
+}
+
+Instant Calendar::startOfDay(QDate day) const {
+    return instant(day, QTime(0, 0));
+}
+
+Instant Calendar::instant(QDate day, QTime time) const {
+    // Around a change of the clocks two offsets are in play; elsewhere both candidates are the same.
+    constexpr double oneDay = 86400;
+    const QDateTime wanted(day, time, Qt::UTC);
+    const Instant asUTC = Instant::fromDateTime(wanted);
+    const auto [earlier, later] = std::minmax({asUTC - offset(asUTC - oneDay), asUTC - offset(asUTC + oneDay)});
+    return earlier == later || wallClock(earlier) >= wanted ? earlier : later;
+}
+
+QString Calendar::format(Instant instant, QStringView pattern) const {
+    return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript).toString(wallClock(instant), pattern);
+}
+
+QDateTime Calendar::wallClock(Instant instant) const {
+    return instant.toDateTime().addSecs(offset(instant));
+}
+
+int Calendar::offset(Instant instant) const {
+    return m_zone.offsetFromUtc(instant.toDateTime());
+}

@@ -1,0 +1,120 @@
+#include "TovraCore/Services/StudyFile.h"
+
+#include "TovraCore/Platform/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+/// Where a file is prepared before it takes the place of `path`.
+QString stagingPath(const QString& path) {
+    const QFileInfo info(path);
+    return info.dir().filePath(u'.' + info.fileName() + u".saving"_s);
+}
+
+/// The user may keep the data elsewhere behind a symbolic link, which a save must not replace.
+QString behindLinks(QString path) {
+    for (int depth = 0; depth < 16 && QFileInfo(path).isSymLink(); ++depth)
+        path = QFileInfo(path).symLinkTarget();
+    return path;
+}
+
+} // namespace
+
+StudyFile::StudyFile(const QString& path) : m_path(QFileInfo(path).absoluteFilePath()) {}
+
+QString StudyFile::backupPath() const {
+    const qsizetype dot = m_path.lastIndexOf(u'.');
+    const bool replaceExtension = dot > m_path.lastIndexOf(u'/') + 1 && !m_path.endsWith(u".bak");
+    return (replaceExtension ? m_path.left(dot) : m_path) + u".bak"_s;
+}
+
+UserData StudyFile::load(const UserData& defaults) {
+    if (!QFileInfo::exists(m_path))
+        return defaults;
+    try {
+        return Json::decode(Files::read(m_path), defaults);
+    } catch (const Error&) {
+        m_toSetAside = {{m_path, u"json"_s}, {backupPath(), u"bak"_s}};
+    }
+    try {
+        setAsideUnreadable();
+    } catch (const FileError&) {
+        // Every save tries again, and reports it.
+    }
+    return defaults;
+}
+
+void StudyFile::save(const UserData& data) {
+    const QString file = behindLinks(m_path);
+    const QString folder = QFileInfo(file).path();
+    Files::createFolder(folder);
+    setAsideUnreadable();
+    if (std::exchange(m_mayHaveLeftovers, false)) {
+        removeLeftovers(file);
+        removeLeftovers(backupPath());
+    }
+
+    // The new content is complete before the backup is touched, so a full disk costs neither file.
+    const QString staged = stagingPath(file);
+    Files::writeAtomically(staged, m_encoder.encode(data));
+    if (QFileInfo(file).isFile()) {
+        QFile::setPermissions(staged, QFile::permissions(file));
+        backUp(file);
+    }
+    Files::replace(staged, file);
+    Files::syncFolder(folder);
+}
+
+void StudyFile::remove() {
+    try {
+        setAsideUnreadable();
+    } catch (const FileError&) {
+        return;
+    }
+    QFile::remove(behindLinks(m_path));
+    QFile::remove(backupPath());
+}
+
+void StudyFile::setAsideUnreadable() {
+    if (m_toSetAside.isEmpty())
+        return;
+
+    qint64 seconds = QDateTime::currentSecsSinceEpoch();
+    const auto copyPath = [&](const QString& extension) {
+        return QFileInfo(m_path).dir().filePath(u"study.corrupt-%1.%2"_s.arg(seconds).arg(extension));
+    };
+    while (QFileInfo::exists(copyPath(u"json"_s)) || QFileInfo::exists(copyPath(u"bak"_s)))
+        ++seconds;
+
+    while (!m_toSetAside.isEmpty()) {
+        const auto [source, extension] = m_toSetAside.constFirst();
+        if (QFileInfo(source).isFile()) {
+            Files::writeAtomically(copyPath(extension), Files::read(source));
+            QFile::setPermissions(copyPath(extension), QFile::permissions(source));
+        }
+        m_toSetAside.removeFirst();
+    }
+}
+
+void StudyFile::backUp(const QString& file) {
+    const QString staged = stagingPath(backupPath());
+    try {
+        Files::duplicate(file, staged);
+        Files::replace(staged, backupPath());
+    } catch (const FileError&) {
+        // A missing backup is no reason to lose the change itself.
+    }
+    // Also after success: renaming does nothing when an interrupted save left both names on one file.
+    QFile::remove(staged);
+}
+
+void StudyFile::removeLeftovers(const QString& file) {
+    const QFileInfo staged(stagingPath(file));
+    QDir folder = staged.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.startsWith(staged.fileName()))
+            folder.remove(name);
+    }
+}

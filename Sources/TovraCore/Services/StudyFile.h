@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TovraCore/Models/StudyModels.h"
+#include "TovraCore/Platform/IncrementalJsonEncoder.h"
+
+/// The study-data file with its backup. Whatever happens to the process or the disk, both stay whole,
+/// and a file that could not be read is never overwritten before a copy of it is safe.
+class StudyFile {
+public:
+    explicit StudyFile(const QString& path);
+
+    const QString& path() const { return m_path; }
+    QString backupPath() const;
+
+    /// The stored data, or `defaults` when there is no file or it is unreadable.
+    /// An unreadable file and its backup are copied aside as "study.corrupt-<seconds>".
+    UserData load(const UserData& defaults);
+
+    /// Writes `data` durably, and keeps the file it replaces as the backup. Throws `FileError`.
+    void save(const UserData& data);
+
+    /// Deletes the file and its backup, as far as that is possible and safe.
+    void remove();
+
+private:
+    void setAsideUnreadable();
+    void backUp(const QString& file);
+    /// Deletes what a killed process had half prepared for `file`.
+    static void removeLeftovers(const QString& file);
+
+    QString m_path;
+    IncrementalJsonEncoder m_encoder;
+    /// Files that must be copied aside before anything is written, each with the extension of its copy.
+    QList<std::pair<QString, QString>> m_toSetAside;
+    bool m_mayHaveLeftovers = true;
+};
