@@ -1,0 +1,120 @@
+#include "TovraCore/Services/CSVParser.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
+
+namespace QuestionBankCSVParser {
+
+namespace {
+
+/// Where the cells of a question stand in a record.
+struct Columns {
+    qsizetype stem = 0;
+    qsizetype answer = 0;
+    QMap<QString, qsizetype> options;
+    /// Negative when the file has no such column.
+    qsizetype source = -1;
+};
+
+Columns findColumns(QStringList header) {
+    for (QString& name : header)
+        name = name.trimmed().toLower();
+    const auto required = [&](const QString& name) {
+        const qsizetype position = header.indexOf(name);
+        if (position < 0)
+            throw QuestionBankCSVParserError::missingHeader();
+        return position;
+    };
+
+    Columns columns{.stem = required(u"input"_s), .answer = required(u"output"_s), .source = header.indexOf(u"source")};
+    for (const QString& letter : {u"A"_s, u"B"_s, u"C"_s, u"D"_s})
+        columns.options[letter] = required(letter.toLower());
+    return columns;
+}
+
+qint64 leadingYear(const QString& source) {
+    // The conversion alone would also accept white space around the digits.
+    static const QRegularExpression integer(uR"(\A[+-]?[0-9]+\z)"_s);
+    const QString start = Text::prefix(source, 4);
+    return integer.match(start).hasMatch() ? start.toLongLong() : 0;
+}
+
+/// A cell beyond the end of a short record reads as empty.
+ParsedQuestionRow readRow(const QStringList& record, const Columns& columns, QuestionKind kind) {
+    ParsedQuestionRow row{
+        .kind = kind, .stem = record.value(columns.stem).trimmed(), .source = record.value(columns.source)};
+    row.year = leadingYear(row.source);
+    const QString answer = record.value(columns.answer).toUpper();
+    for (const auto& [letter, position] : columns.options.asKeyValueRange()) {
+        row.options[letter] = record.value(position).trimmed();
+        if (answer.contains(letter))
+            row.answer.append(letter);
+    }
+    return row;
+}
+
+bool isComplete(const ParsedQuestionRow& row) {
+    return !row.stem.isEmpty() && !row.answer.isEmpty() && std::ranges::none_of(row.options, &QString::isEmpty);
+}
+
+} // namespace
+
+QList<ParsedQuestionRow> parse(const QByteArray& data, QuestionKind kind) {
+    if (!data.isValidUtf8())
+        throw QuestionBankCSVParserError::invalidEncoding();
+    // Decoding drops one leading byte-order mark.
+    return parse(QString::fromUtf8(data), kind);
+}
+
+QList<ParsedQuestionRow> parse(const QString& text, QuestionKind kind) {
+    const QList<QStringList> records = parseCSV(text);
+    const Columns columns = findColumns(records.value(0));
+
+    QList<ParsedQuestionRow> rows;
+    for (const QStringList& record : records.sliced(1)) {
+        if (ParsedQuestionRow row = readRow(record, columns, kind); isComplete(row))
+            rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QList<QStringList> parseCSV(QStringView text) {
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    const auto endField = [&] { record.append(std::exchange(field, {})); };
+    const auto endRecord = [&] {
+        endField();
+        if (!std::ranges::all_of(record, &QString::isEmpty))
+            records.append(record);
+        record.clear();
+    };
+
+    bool quoted = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (quoted) {
+            if (c != u'"')
+                field += c;
+            else if (text.sliced(at + 1).startsWith(u'"'))
+                field += text[++at];
+            else
+                quoted = false;
+        } else if (c == u'"' && field.isEmpty()) {
+            quoted = true;
+        } else if (c == u',') {
+            endField();
+        } else if (c == u'\n' || c == u'\r') {
+            // Between the halves of CR LF lies a blank record, which is dropped like any other.
+            endRecord();
+        } else {
+            field += c;
+        }
+    }
+    endRecord();
+    return records;
+}
+
+} // namespace QuestionBankCSVParser

@@ -1,0 +1,107 @@
+#include "TovraCore/Services/CrawlService.h"
+
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QRegularExpression>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace {
+
+QString setting(const char* name, const QString& standard) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? standard : value;
+}
+
+QString origin(const QString& host) {
+    static const QRegularExpression localMirror(uR"(\Ahttp://127\.0\.0\.1:[0-9]+\z)"_s);
+    return localMirror.match(host).hasMatch() ? host : u"https://"_s + host;
+}
+
+/// A download's callback that goes on with `next`, or passes the failure to `done`.
+template <class T>
+FetchCallback<QByteArray> onBody(FetchCallback<T> done, std::function<void(const QByteArray&)> next) {
+    return [done = std::move(done), next = std::move(next)](const Fetched<QByteArray>& fetched) {
+        if (const auto* body = std::get_if<QByteArray>(&fetched))
+            next(*body);
+        else
+            done(std::get<CrawlError>(fetched));
+    };
+}
+
+/// `work` may outlive `owner`, so it must hold copies of all that it needs.
+template <class T>
+void runInBackground(QObject* owner, FetchCallback<T> done, auto work) {
+    const auto promise = std::make_shared<QPromise<Fetched<T>>>();
+    auto* watcher = new QFutureWatcher<Fetched<T>>(owner);
+    const auto deliver = [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->result());
+    };
+    // Queued, so that the callback is free to destroy `owner`.
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, deliver, Qt::QueuedConnection);
+    watcher->setFuture(promise->future());
+
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+        try {
+            promise->addResult(Fetched<T>(work()));
+        } catch (const Error& error) {
+            promise->addResult(Fetched<T>(CrawlError(error.description())));
+        }
+        promise->finish();
+    });
+}
+
+QList<ParsedQuestionRow> parseBank(const QByteArray& single, const QByteArray& multiple) {
+    QList<ParsedQuestionRow> rows = QuestionBankCSVParser::parse(single, QuestionKind::single);
+    rows += QuestionBankCSVParser::parse(multiple, QuestionKind::multiple);
+    return rows;
+}
+
+} // namespace
+
+BankMirrors BankMirrors::fromEnvironment() {
+    return {.cdnHost = setting("TOVRA_BANK_CDN_HOST", u"cdn.jsdelivr.net"_s),
+            .rawHost = setting("TOVRA_BANK_RAW_HOST", u"raw.githubusercontent.com"_s)};
+}
+
+QStringList BankMirrors::urls(QuestionKind kind) const {
+    const QString file =
+        u"/eval/datasets/objective/mcq_%1_nje.csv"_s.arg(kind == QuestionKind::single ? u"sing" : u"mult");
+    return {origin(cdnHost) + u"/gh/FudanDISC/DISC-LawLLM@main"_s + file,
+            origin(rawHost) + u"/FudanDISC/DISC-LawLLM/main"_s + file};
+}
+
+CrawlService::CrawlService(QNetworkAccessManager& network, BankMirrors mirrors, Clock now, FetchLimits limits)
+    : m_network(network), m_mirrors(std::move(mirrors)), m_now(std::move(now)), m_limits(limits) {}
+
+void CrawlService::fetchArticle(const InfoSource& source, const FetchCallback<CrawledArticle>& done) {
+    const auto extract = [this, source, done](const QByteArray& page) {
+        runInBackground(this, done, [page, source, fetchedAt = m_now()] {
+            return HTMLArticleExtractor::extract(QString::fromUtf8(page), source, fetchedAt);
+        });
+    };
+    download(m_network, source.url, m_limits, *this, onBody(done, extract));
+}
+
+void CrawlService::fetchQuestionBankRows(const FetchCallback<QList<ParsedQuestionRow>>& done) {
+    const auto fetchMultiple = [this, done](const QByteArray& single) {
+        const auto parse = [this, done, single](const QByteArray& multiple) {
+            runInBackground(this, done, [single, multiple] { return parseBank(single, multiple); });
+        };
+        firstData(m_mirrors.urls(QuestionKind::multiple), onBody(done, parse));
+    };
+    firstData(m_mirrors.urls(QuestionKind::single), onBody(done, fetchMultiple));
+}
+
+void CrawlService::firstData(QStringList urls, const FetchCallback<QByteArray>& done) {
+    const QString url = urls.takeFirst();
+    download(m_network, url, m_limits, *this, [this, urls, done](const Fetched<QByteArray>& fetched) {
+        if (std::holds_alternative<CrawlError>(fetched) && !urls.isEmpty())
+            firstData(urls, done);
+        else
+            done(fetched);
+    });
+}
