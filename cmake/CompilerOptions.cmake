@@ -25,3 +25,9 @@ if(TOVRA_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TOVRA_SANITIZERS})
 endif()
+
+# moc's stamps do not depend on the list of sources, so it would overlook a header that a glob has just found.
+file(GLOB_RECURSE moc_stamps "${PROJECT_BINARY_DIR}/timestamp")
+if(moc_stamps)
+    file(REMOVE ${moc_stamps})
+endif()
