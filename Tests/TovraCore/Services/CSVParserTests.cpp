@@ -1,0 +1,78 @@
+#include "TovraCore/Services/CSVParser.h"
+
+#include "Tests/Support/Fixtures.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+QList<ParsedQuestionRow> parse(const QByteArray& data) {
+    return QuestionBankCSVParser::parse(data, QuestionKind::multiple);
+}
+
+TEST(CSVParser, SplitsRecordsAndFields) {
+    const std::pair<QString, QList<QStringList>> cases[] = {
+        {"a,b\nc,\r\n,d\re\n", {{"a", "b"}, {"c", ""}, {"", "d"}, {"e"}}},
+        {"\n,,\n\"\",\r\n a , ", {{" a ", " "}}},
+        {R"("say ""yes"", then",b)", {{R"(say "yes", then)", "b"}}},
+        {"\"one\r\ntwo\",b", {{"one\r\ntwo", "b"}}},
+        {R"(5" disk,"a"b"c,"""")", {{R"(5" disk)", R"(ab"c)", R"(")"}}},
+        {"a,\"never closed,b\nc", {{"a", "never closed,b\nc"}}},
+        {"", {}},
+    };
+    for (const auto& [text, records] : cases)
+        EXPECT_EQ(QuestionBankCSVParser::parseCSV(text), records) << qPrintable(text);
+}
+
+TEST(CSVParser, FindsColumnsByNameAndTidiesTheCells) {
+    const ParsedQuestionRow expected{.year = 2019,
+                                     .kind = QuestionKind::multiple,
+                                     .stem = "题\n干",
+                                     .options = {{"A", "甲"}, {"B", "乙"}, {"C", "丙"}, {"D", "丁"}},
+                                     .answer = {"A", "C"},
+                                     .source = "2019 年 "};
+    EXPECT_THAT(parse("\uFEFF D ,OUTPUT,note,Source,Input,c,b,A,input\n"
+                      "丁, c、a E c ,备注,2019 年 ,\"\u3000题\n干\n\",丙,乙 , 甲,别的"),
+                ElementsAre(expected));
+}
+
+TEST(CSVParser, SkipsIncompleteRecordsAndKeepsTheRestInOrder) {
+    EXPECT_THAT(parse("input,output,a,b,c,d,source\n"
+                      "first,A,1,2,3,4,2020\n"
+                      " ,A,1,2,3,4,2020\n"
+                      "no answer,E,1,2,3,4,2020\n"
+                      "blank option,A,1,2, ,4,2020\n"
+                      "short,A,1,2,3\n"
+                      "no source,A,1,2,3,4\n"),
+                ElementsAre(FieldsAre(2020, _, "first", _, _, "2020"), FieldsAre(0, _, "no source", _, _, "")));
+    EXPECT_THAT(parse("input,output,a,b,c,d\n2020,A,1,2,3,4"), ElementsAre(FieldsAre(0, _, "2020", _, _, "")));
+    EXPECT_THAT(parse("input,output,a,b,c,d\n"), IsEmpty());
+}
+
+TEST(CSVParser, ReadsTheYearFromTheFirstFourCharactersOfTheSource) {
+    const std::pair<QByteArray, qint64> cases[] = {{"201905", 2019}, {"98", 98},   {"-2019", -201}, {"+2019", 201},
+                                                   {"98年卷一", 0},  {" 2019", 0}, {"201 9", 0},    {"２０１９", 0}};
+    for (const auto& [source, year] : cases)
+        EXPECT_EQ(parse("input,output,a,b,c,d,source\nstem,A,1,2,3,4," + source).value(0, {.year = -1}).year, year)
+            << source.data();
+}
+
+TEST(CSVParser, RefusesFilesThatAreNoQuestionBank) {
+    const char* const encoding = "題庫檔案不是有效的 UTF-8 文字";
+    const char* const header = "題庫檔案缺少必要的欄位";
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"input,output,a,b,c,d\n\xB7\xA8\xBF\xBC,A,1,2,3,4", encoding},
+        {"input,output,a,b,c,d\nstem,A,1,2,3,\xE6\xB3", encoding},
+        {"", header},
+        {"\n,,\n", header},
+        {"input,output,a,b,c\n", header},
+        {"input,a,b,c,d\n", header},
+        {"output,a,b,c,d\n", header},
+    };
+    for (const auto& [data, description] : cases)
+        EXPECT_THAT([bytes = data] { parse(bytes); }, ThrowsMessage<QuestionBankCSVParserError>(StrEq(description)));
+}
+
+} // namespace
