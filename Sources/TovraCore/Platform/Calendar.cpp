@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 Calendar Calendar::current() {
     const QTimeZone zone = QTimeZone::systemTimeZone();
@@ -26,8 +27,16 @@ Instant Calendar::instant(QDate day, QTime time) const {
     constexpr double oneDay = 86400;
     const QDateTime wanted(day, time, Qt::UTC);
     const Instant asUTC = Instant::fromDateTime(wanted);
-    const auto [earlier, later] = std::minmax({asUTC - offset(asUTC - oneDay), asUTC - offset(asUTC + oneDay)});
-    return earlier == later || wallClock(earlier) >= wanted ? earlier : later;
+    auto [earlier, later] = std::minmax({asUTC - offset(asUTC - oneDay), asUTC - offset(asUTC + oneDay)});
+    if (earlier == later || wallClock(earlier) >= wanted)
+        return earlier;
+
+    // Where the clocks skip the wanted time, the jump lies somewhere between the two.
+    while (later - earlier > 1 && wallClock(later) > wanted) {
+        const Instant middle = earlier + std::ceil((later - earlier) / 2);
+        (wallClock(middle) < wanted ? earlier : later) = middle;
+    }
+    return later;
 }
 
 QString Calendar::format(Instant instant, QStringView pattern) const {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -37,9 +38,13 @@ QByteArray read(const QString& path) {
 }
 
 void writeAtomically(const QString& path, const QByteArray& bytes) {
-    // commit() overlooks a failure to flush its buffer, and would put a cut-off file in place on a full disk.
+    // commit() overlooks a failure to flush or to sync, and would put a cut-off file in place on a full disk.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        fail(path, file.errorString());
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        fail(path, qt_error_string(errno));
+    if (!file.commit())
         fail(path, file.errorString());
 }
 

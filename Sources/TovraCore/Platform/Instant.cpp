@@ -20,6 +20,8 @@ Instant Instant::fromDateTime(const QDateTime& dateTime) {
 QDateTime Instant::toDateTime() const {
     // Twice the limit leaves room for date arithmetic on the furthest date that can be stored.
     const double bounded = std::isnan(seconds) ? 0 : std::clamp(seconds, -2 * limit, 2 * limit);
-    const auto milliseconds = static_cast<qint64>(std::floor(bounded * 1000));
+    // Flooring the product would lose a millisecond wherever it falls just short of a whole one.
+    const double nearest = std::round(bounded * 1000);
+    const auto milliseconds = static_cast<qint64>(nearest / 1000 > bounded ? nearest - 1 : nearest);
     return QDateTime::fromMSecsSinceEpoch(milliseconds + referenceMSecsSinceEpoch, Qt::UTC);
 }

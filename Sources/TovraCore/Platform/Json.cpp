@@ -29,6 +29,11 @@ QJsonValue parse(const QByteArray& bytes) {
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
+QByteArray print(const QJsonDocument& document, QJsonDocument::JsonFormat format) {
+    // Qt's reader drops a byte-order mark from the start of a text unless it is escaped.
+    return document.toJson(format).replace("\xef\xbb\xbf", "\\ufeff");
+}
+
 QJsonObject asObject(const QJsonValue& json, const Place& place) {
     if (!json.isObject())
         place.fail(u"expected an object"_s);
@@ -70,7 +75,7 @@ QByteArray fragment(const QJsonValue& json) {
     // Qt writes only objects and arrays, so the value travels inside an array that is then cut off.
     QJsonArray wrapper;
     wrapper.append(json);
-    const QByteArray bytes = QJsonDocument(wrapper).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = print(QJsonDocument(wrapper), QJsonDocument::Compact);
     return bytes.sliced(1, bytes.size() - 2);
 }
 

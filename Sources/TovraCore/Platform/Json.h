@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QMap>
 
+#include <algorithm>
 #include <optional>
 
 /// Says where a document is wrong: "questions[12].year: expected an integer".
@@ -50,6 +51,8 @@ inline constexpr bool isMap<QMap<QString, T>> = true;
 
 /// Throws `JsonError` unless `bytes` are one JSON object or array.
 QJsonValue parse(const QByteArray& bytes);
+
+QByteArray print(const QJsonDocument& document, QJsonDocument::JsonFormat format);
 
 QJsonObject asObject(const QJsonValue& json, const Place& place);
 QJsonArray asArray(const QJsonValue& json, const Place& place);
@@ -103,7 +106,8 @@ QJsonValue write(const T& value) {
     if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, qint64> || std::is_same_v<T, bool>) {
         return value;
     } else if constexpr (std::is_same_v<T, Instant>) {
-        return value.seconds;
+        // One date that `read` refuses would cost the whole document.
+        return std::clamp(value.seconds, -Instant::limit, Instant::limit);
     } else if constexpr (std::is_enum_v<T>) {
         return rawValue(value);
     } else if constexpr (isList<T>) {
@@ -138,7 +142,7 @@ T decode(const QByteArray& bytes, T defaults = {}) {
 /// A record as a document, its keys in ascending order.
 template <class T>
 QByteArray encode(const T& record, QJsonDocument::JsonFormat format = QJsonDocument::Compact) {
-    return QJsonDocument(write(record).toObject()).toJson(format);
+    return print(QJsonDocument(write(record).toObject()), format);
 }
 
 /// The compact text of any one value.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -31,12 +32,13 @@ QString StudyFile::backupPath() const {
 }
 
 UserData StudyFile::load(const UserData& defaults) {
-    if (!QFileInfo::exists(m_path))
+    m_wasAbsent = !QFileInfo::exists(m_path);
+    if (m_wasAbsent)
         return defaults;
     try {
         return Json::decode(Files::read(m_path), defaults);
     } catch (const Error&) {
-        m_toSetAside = {{m_path, u"json"_s}, {backupPath(), u"bak"_s}};
+        markUnreadable();
     }
     try {
         setAsideUnreadable();
@@ -59,12 +61,15 @@ void StudyFile::save(const UserData& data) {
     // The new content is complete before the backup is touched, so a full disk costs neither file.
     const QString staged = stagingPath(file);
     Files::writeAtomically(staged, m_encoder.encode(data));
+    const auto tidyUp = qScopeGuard([&] { QFile::remove(staged); });
     if (QFileInfo(file).isFile()) {
         QFile::setPermissions(staged, QFile::permissions(file));
         backUp(file);
     }
     Files::replace(staged, file);
     Files::syncFolder(folder);
+    m_wasAbsent = false;
+    m_toSetAside.clear();
 }
 
 void StudyFile::remove() {
@@ -77,7 +82,16 @@ void StudyFile::remove() {
     QFile::remove(backupPath());
 }
 
+void StudyFile::markUnreadable() {
+    m_toSetAside = {{m_path, u"json"_s}, {backupPath(), u"bak"_s}};
+}
+
 void StudyFile::setAsideUnreadable() {
+    // A file that turns up late was only out of reach, say on a drive not yet mounted, and has never been read.
+    if (m_wasAbsent && QFileInfo::exists(m_path)) {
+        m_wasAbsent = false;
+        markUnreadable();
+    }
     if (m_toSetAside.isEmpty())
         return;
 
@@ -88,13 +102,13 @@ void StudyFile::setAsideUnreadable() {
     while (QFileInfo::exists(copyPath(u"json"_s)) || QFileInfo::exists(copyPath(u"bak"_s)))
         ++seconds;
 
-    while (!m_toSetAside.isEmpty()) {
-        const auto [source, extension] = m_toSetAside.constFirst();
+    for (const auto& pending : QList(m_toSetAside)) {
+        const auto& [source, extension] = pending;
         if (QFileInfo(source).isFile()) {
             Files::writeAtomically(copyPath(extension), Files::read(source));
             QFile::setPermissions(copyPath(extension), QFile::permissions(source));
+            m_toSetAside.removeOne(pending);
         }
-        m_toSetAside.removeFirst();
     }
 }
 

@@ -23,6 +23,7 @@ public:
     void remove();
 
 private:
+    void markUnreadable();
     void setAsideUnreadable();
     void backUp(const QString& file);
     /// Deletes what a killed process had half prepared for `file`.
@@ -32,5 +33,7 @@ private:
     IncrementalJsonEncoder m_encoder;
     /// Files that must be copied aside before anything is written, each with the extension of its copy.
     QList<std::pair<QString, QString>> m_toSetAside;
+    /// No file was to be seen on loading, and none has been written since.
+    bool m_wasAbsent = false;
     bool m_mayHaveLeftovers = true;
 };
