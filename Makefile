@@ -2,7 +2,7 @@
 PRESET ?= release
 BIN := build/$(PRESET)/bin
 
-.PHONY: build run test lint format bench screenshots clean packages configure everything
+.PHONY: build run test lint format bench fuzz screenshots clean packages configure everything
 
 build: configure
 	cmake --build --preset $(PRESET) --target Tovra2027
@@ -22,6 +22,10 @@ format: packages
 
 bench: everything
 	$(BIN)/TovraBenchmarks
+
+fuzz: override PRESET = fuzz
+fuzz: everything
+	Scripts/fuzz
 
 screenshots: everything
 	$(BIN)/TovraScreenshots build/screenshots

@@ -1,4 +1,5 @@
 option(TOVRA_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
+option(TOVRA_FUZZERS "Build only TovraCore and its fuzzers; needs clang" OFF)
 set(TOVRA_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty for none")
 
 set(CMAKE_CXX_STANDARD 20)
