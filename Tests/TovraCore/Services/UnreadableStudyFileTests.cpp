@@ -1,0 +1,107 @@
+#include "Tests/Support/DiskFaults.h"
+#include "Tests/TovraCore/Services/StoreTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class UnreadableStudyFile : public StoreTest {
+protected:
+    UnreadableStudyFile() {
+        Files::writeAtomically(path(), damaged);
+        Files::writeAtomically(path(u"study.bak"_s), lastGood);
+    }
+
+    /// The contents of the copies set aside, oldest first.
+    QByteArrayList copies(const QString& extension) const {
+        QByteArrayList contents;
+        for (const QString& name : files(u"study.corrupt-*."_s + extension))
+            contents.append(bytes(name));
+        return contents;
+    }
+
+    const QByteArray damaged = R"({"readKnowledge": ["k1", "k)";
+    const QByteArray lastGood = R"({"readKnowledge": ["k1"]})";
+};
+
+} // namespace
+
+TEST_F(UnreadableStudyFile, IsCopiedAsideWithItsBackupAndTheStoreStartsEmpty) {
+    const UserData empty = store->data();
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    open();
+    EXPECT_EQ(store->data(), empty);
+    EXPECT_EQ(bytes(), damaged);
+
+    answer(u"q"_s);
+    EXPECT_EQ(bytes(u"study.bak"_s), damaged);
+    answer(u"q"_s);
+    EXPECT_EQ(saved(), store->data());
+    EXPECT_THAT(copies(u"json"_s), ElementsAre(damaged));
+    EXPECT_THAT(copies(u"bak"_s), ElementsAre(lastGood));
+
+    const qint64 stamp = files(u"study.corrupt-*"_s).value(0).section(u'-', 1).section(u'.', 0, 0).toLongLong();
+    EXPECT_GE(stamp, start);
+    EXPECT_LE(stamp, QDateTime::currentSecsSinceEpoch());
+}
+
+TEST_F(UnreadableStudyFile, NeverOverwritesAnEarlierCopy) {
+    const UserData empty = store->data();
+    // The last is sound up to its final key, and none of it may be kept.
+    const QByteArrayList contents{"", "[]", "text", R"({"readKnowledge": ["k1"], "settings": {}})"};
+    for (const QByteArray& content : contents) {
+        Files::writeAtomically(path(u"other.data"_s), content);
+        open(u"other.data"_s);
+        EXPECT_EQ(store->data(), empty);
+    }
+    EXPECT_EQ(copies(u"json"_s), contents);
+}
+
+TEST_F(UnreadableStudyFile, IsNotOverwrittenOrResetWhileNoCopyCanBeMade) {
+    for (const QString& name : {u"study.json"_s, u"study.bak"_s}) {
+        const RestrictedPath restricted(path(name), QFile::WriteOwner);
+        failures.clear();
+        open();
+        store->resetAll();
+        answer(u"q"_s);
+        EXPECT_EQ(failures.size(), 2);
+    }
+    EXPECT_EQ(bytes(), damaged);
+    EXPECT_EQ(bytes(u"study.bak"_s), lastGood);
+
+    store->saveUnsavedChanges();
+    EXPECT_THAT(saved().progress.keys(), ElementsAre(u"q"_s));
+    EXPECT_THAT(copies(u"json"_s), ElementsAre(damaged));
+    EXPECT_THAT(copies(u"bak"_s), ElementsAre(lastGood));
+}
+
+TEST_F(UnreadableStudyFile, IsCopiedByTheFirstSaveAfterTheFaultsAreGone) {
+    {
+        const FullDisk full(4);
+        open();
+    }
+    {
+        const RestrictedPath closed(folder.path(), {});
+        answer(u"q"_s);
+    }
+    EXPECT_THAT(files(u"study.corrupt-*"_s), IsEmpty());
+
+    answer(u"q"_s);
+    EXPECT_THAT(copies(u"json"_s), ElementsAre(damaged));
+    EXPECT_THAT(copies(u"bak"_s), ElementsAre(lastGood));
+}
+
+TEST_F(UnreadableStudyFile, AFileThatWasOutOfReachAtTheStartIsNotTakenForAbsent) {
+    const QByteArray sound = R"({"readKnowledge": ["k1", "k2"]})";
+    Files::writeAtomically(path(), sound);
+    {
+        const RestrictedPath closed(folder.path(), {});
+        open();
+        answer(u"q"_s);
+    }
+    answer(u"q"_s);
+    answer(u"q"_s);
+    EXPECT_THAT(copies(u"json"_s), ElementsAre(sound));
+    EXPECT_THAT(copies(u"bak"_s), ElementsAre(lastGood));
+}
