@@ -8,7 +8,7 @@
 /// that is right across daylight-saving changes, where adding 86400 seconds is not.
 class Calendar {
 public:
-    explicit Calendar(QTimeZone zone) : m_zone(std::move(zone)) {}
+    explicit Calendar(const QTimeZone& zone) : m_zone(zone) {}
 
     /// The calendar of the system's time zone.
     static Calendar current();

@@ -19,7 +19,7 @@ struct Instant {
     /// In UTC, rounded down to the millisecond.
     QDateTime toDateTime() const;
 
-    auto operator<=>(const Instant&) const = default;
+    auto operator<=>(const Instant&) const = default; // NOLINT(modernize-use-nullptr): misreads the generated code
 
     Instant operator+(double span) const { return {seconds + span}; }
     Instant operator-(double span) const { return {seconds - span}; }

@@ -95,7 +95,7 @@ void read(const QJsonValue& json, T& value, const Place& place) {
                 read(member, field, here);
             else if constexpr (isOptional<Field>)
                 field.reset();
-            else if constexpr (!hasDefaults)
+            else if (!hasDefaults)
                 here.fail(u"missing"_s);
         });
     }

@@ -58,8 +58,10 @@ QList<Question> practice(const QList<Question>& from, const QString& subjectID, 
 
 QList<Question> byIDs(const QStringList& ids, const QList<Question>& in) {
     QHash<QString, const Question*> index;
-    for (auto question = in.crbegin(); question != in.crend(); ++question)
-        index.insert(question->id, &*question);
+    for (const Question& question : in) {
+        if (!index.contains(question.id))
+            index.insert(question.id, &question);
+    }
 
     QList<Question> found;
     for (const QString& id : ids) {
