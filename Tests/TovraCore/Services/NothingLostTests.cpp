@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using testing::ElementsAre;
@@ -64,9 +63,13 @@ protected:
 
         char mark = 0;
         qint64 returned = read(ends[0], &mark, 1);
-        // Not a wait for anything: the pause picks the moment, on the scale of this disk's saves.
-        std::this_thread::sleep_for(
-            std::chrono::nanoseconds(QRandomGenerator::global()->bounded(timer.nsecsElapsed())));
+        // The moment is picked on the scale of this disk's saves. Until then, watch for a gap too brief to hit.
+        const qint64 moment = timer.nsecsElapsed() + QRandomGenerator::global()->bounded(timer.nsecsElapsed());
+        bool alwaysThere = true;
+        while (timer.nsecsElapsed() < moment)
+            alwaysThere &= QFile::exists(path()) && QFile::exists(path(u"study.bak"_s));
+        EXPECT_TRUE(alwaysThere);
+
         int status = 0;
         EXPECT_TRUE(child > 0 && kill(child, SIGKILL) == 0 && waitpid(child, &status, 0) == child);
         EXPECT_EQ(WTERMSIG(status), SIGKILL);
