@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Tovra2027/App/ContentRepository.h"
+#include "TovraCore/Platform/Calendar.h"
+#include "TovraCore/Services/CrawlService.h"
+
+#include <chrono>
+
+class QNetworkAccessManager;
+
+/// Everything the application takes from the world outside it. The defaults are the real thing.
+struct AppEnvironment {
+    QNetworkAccessManager& network;
+    std::optional<QString> storePath;
+    QString contentFolder = ContentRepository::defaultFolder();
+    Calendar calendar = Calendar::current();
+    Clock now = Instant::now;
+    BankMirrors mirrors = BankMirrors::fromEnvironment();
+    std::chrono::milliseconds toastLifetime{3000};
+    /// Long enough for a sheet or a result screen to be seen closing before what it started opens.
+    std::chrono::milliseconds deferral{150};
+};

@@ -1,0 +1,10 @@
+#include "Tovra2027/App/Tovra2027App.h"
+
+Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme)
+    : ScreenEngine(colorScheme), m_model(environment), m_window(createWindow(u"MainWindow"_s)) {
+    connect(m_window.get(), &QQuickWindow::frameSwapped, &m_model, &AppModel::autoRefreshIfNeeded,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+
+    // A window left open overnight shows the new day as soon as the user comes back to it.
+    connect(m_window.get(), &QWindow::activeChanged, &m_model, &AppModel::announceChange);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Tovra2027/App/AppModel.h"
+#include "Tovra2027/Platform/ScreenEngine.h"
+
+/// The one model and the one window. A view model finds the model through the engine that created it.
+class Tovra2027App : public ScreenEngine {
+    Q_OBJECT
+
+public:
+    /// Shows the window. The daily refresh check follows its first frame.
+    Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme);
+
+    AppModel& model() { return m_model; }
+    QQuickWindow& window() { return *m_window; }
+
+private:
+    AppModel m_model;
+    std::unique_ptr<QQuickWindow> m_window;
+};

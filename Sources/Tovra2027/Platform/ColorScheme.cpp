@@ -1,0 +1,58 @@
+#include "Tovra2027/Platform/ColorScheme.h"
+
+#include "TovraCore/Platform/Text.h"
+
+#include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+constexpr auto portalPath = "/org/freedesktop/portal/desktop"_L1;
+constexpr auto settingsInterface = "org.freedesktop.portal.Settings"_L1;
+constexpr auto appearance = "org.freedesktop.appearance"_L1;
+constexpr auto colorSchemeKey = "color-scheme"_L1;
+
+enum Preference : uint { none, dark, light };
+
+bool paletteIsDark() {
+    const QPalette palette = QGuiApplication::palette();
+    return palette.window().color().lightness() < palette.windowText().color().lightness();
+}
+
+} // namespace
+
+ColorScheme::ColorScheme() : m_isDark(paletteIsDark()) {}
+
+void ColorScheme::follow(QDBusConnection bus) {
+    bus.connect({}, portalPath, settingsInterface, u"SettingChanged"_s, this,
+                SLOT(settingChanged(QString, QString, QDBusVariant)));
+
+    auto read =
+        QDBusMessage::createMethodCall(u"org.freedesktop.portal.Desktop"_s, portalPath, settingsInterface, u"Read"_s);
+    read.setArguments({QString(appearance), QString(colorSchemeKey)});
+    auto* call = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this, call] {
+        if (const QDBusPendingReply<QDBusVariant> reply = *call; reply.isValid())
+            settingChanged(appearance, colorSchemeKey, reply.value());
+        call->deleteLater();
+    });
+}
+
+void ColorScheme::setDark(bool dark) {
+    if (std::exchange(m_isDark, dark) != dark)
+        emit changed();
+}
+
+void ColorScheme::settingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
+    if (group != appearance || key != colorSchemeKey)
+        return;
+    // The answer to Read is wrapped once more than the value of the signal.
+    QVariant preference = value.variant();
+    while (preference.metaType() == QMetaType::fromType<QDBusVariant>())
+        preference = preference.value<QDBusVariant>().variant();
+    setDark(preference.toUInt() == dark || (preference.toUInt() != light && paletteIsDark()));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QDBusConnection;
+class QDBusVariant;
+
+/// Whether the desktop is dark. Qt 6.4 cannot tell, so this asks the desktop portal,
+/// and goes by the application palette while the portal states no preference.
+class ColorScheme : public QObject {
+    Q_OBJECT
+
+public:
+    ColorScheme();
+
+    /// Reads and watches the portal's setting, without waiting for it.
+    void follow(QDBusConnection bus);
+
+    bool isDark() const { return m_isDark; }
+    void setDark(bool dark);
+
+signals:
+    void changed();
+
+private slots:
+    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
+private:
+    bool m_isDark;
+};

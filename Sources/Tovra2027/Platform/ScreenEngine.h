@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Tovra2027/Platform/ColorScheme.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <memory>
+
+/// Runs the program's QML. The theme finds the colour scheme through it.
+class ScreenEngine : public QQmlEngine {
+    Q_OBJECT
+
+public:
+    explicit ScreenEngine(ColorScheme& colorScheme);
+
+    /// To be called once before the `QGuiApplication` is made.
+    static void prepareProcess();
+
+    /// The address of the component in `name`.qml.
+    static QUrl component(const QString& name);
+
+    /// Builds and shows a window component. Throws `Error` when a Qt module that it needs is not installed.
+    std::unique_ptr<QQuickWindow> createWindow(const QString& name);
+
+    ColorScheme& colorScheme() const { return m_colorScheme; }
+
+private:
+    ColorScheme& m_colorScheme;
+};

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovra
+
+FocusScope {
+    SidebarViewModel {
+        id: navigation
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SidebarView {
+            sidebar: navigation
+            Layout.fillHeight: true
+        }
+        DividerLine {
+            vertical: true
+        }
+        Loader {
+            source: navigation.screen
+            Layout.preferredWidth: 1
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Tovra2027/Views/Theme/ViewModel.h"
+
+#include <QUrl>
+
+class SidebarViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(Rows* sections READ sections CONSTANT)
+    Q_PROPERTY(QUrl screen READ screen NOTIFY changed)
+    Q_PROPERTY(QString countdownTitle READ countdownTitle NOTIFY changed)
+    Q_PROPERTY(QString countdownDays READ countdownDays NOTIFY changed)
+    Q_PROPERTY(QString countdownDate READ countdownDate NOTIFY changed)
+    Q_PROPERTY(double planProgress READ planProgress NOTIFY changed)
+    Q_PROPERTY(QString planText READ planText NOTIFY changed)
+    Q_PROPERTY(QString footer READ footer CONSTANT)
+
+public:
+    SidebarViewModel();
+
+    Rows* sections() { return &m_sections; }
+    /// The component of the current section.
+    QUrl screen() const;
+    QString countdownTitle() const { return app().countdown().title; }
+    QString countdownDays() const { return QString::number(app().countdown().days); }
+    QString countdownDate() const { return app().countdownDateText(); }
+    double planProgress() const;
+    QString planText() const;
+    QString footer() const;
+
+    Q_INVOKABLE void select(int index);
+
+private:
+    struct Entry {
+        AppSection section;
+        QString title;
+        QString symbol;
+        QString screen;
+    };
+
+    static const QList<Entry>& entries();
+    QString badge(const Entry& entry) const;
+    void update() override { m_sections.assign(entries()); }
+
+    RowModel<Entry> m_sections;
+};

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovra
+
+// A question with two answers. The cancelling one has the focus, so a stray key does no harm.
+Modal {
+    id: root
+
+    property alias title: title.text
+    property alias message: message.text
+    property alias cancelTitle: cancel.text
+    property alias confirmTitle: confirm.text
+    property bool destructive: false
+
+    signal confirmed
+
+    width: 340
+    height: implicitContentHeight + topPadding + bottomPadding
+    padding: 22
+    fill: Theme.cardBackground
+
+    contentItem: ColumnLayout {
+        spacing: 10
+
+        Keys.onEscapePressed: root.dismissed()
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.title
+
+        Paragraph { id: title; size: 16; weight: Font.Bold; design: Theme.Serif }
+        Paragraph { id: message; size: 12; color: Theme.secondaryText; lineSpacing: 4 }
+        RowLayout {
+            spacing: 10
+            Layout.topMargin: 8
+
+            Spacer {}
+            SoftButtonStyle {
+                id: cancel
+                tint: Theme.secondaryText
+                focus: true
+                onClicked: root.dismissed()
+            }
+            FilledButtonStyle {
+                id: confirm
+                tint: root.destructive ? Theme.crimson : Theme.blue
+                onClicked: root.confirmed()
+            }
+        }
+    }
+}

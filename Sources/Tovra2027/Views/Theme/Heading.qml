@@ -1,0 +1,8 @@
+import QtQuick
+import Tovra
+
+Label {
+    size: 16
+    weight: Font.Bold
+    design: Theme.Serif
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Tovra
+
+// One line of plain text, or with `Paragraph` several. Never markup: texts come from the web too.
+Text {
+    property real size: 13
+    property int weight: Font.Normal
+    property int design: Theme.Sans
+    property bool simplified: false
+    property real tracking: 0
+    property real lineSpacing: 0
+
+    // The padding trims the font's loose line to the theme's, and the spacing from below the last line.
+    readonly property int tightLine: Theme.lineHeight(size)
+    readonly property int fontLine: Theme.naturalLineHeight(font)
+    readonly property int textLine: design === Theme.Rounded ? Theme.naturalLineHeight(font, text) : fontLine
+
+    font: Theme.font(size, weight, design, simplified, tracking)
+    color: Theme.primaryText
+    textFormat: Text.PlainText
+    lineHeightMode: Text.FixedHeight
+    lineHeight: tightLine + lineSpacing
+    topPadding: Math.floor((tightLine - textLine) / 2)
+    bottomPadding: tightLine - Math.max(fontLine, lineHeight) - topPadding
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,35 @@
+#include "Tovra2027/Views/Theme/Theme.h"
+
+#include "TovraCore/Platform/Text.h"
+
+#include <QFontMetricsF>
+
+Theme::Theme(const ColorScheme& scheme) : m_scheme(scheme) {
+    connect(&scheme, &ColorScheme::changed, this, &Theme::schemeChanged);
+}
+
+Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
+    return new Theme(qobject_cast<ScreenEngine*>(engine)->colorScheme());
+}
+
+QFont Theme::font(double size, int weight, Design design, bool simplified, double tracking) {
+    // Left to its fallback, Qt picks the Japanese forms of the characters.
+    const QString chinese =
+        (design == Serif ? u"Noto Serif CJK "_s : u"Noto Sans CJK "_s) + (simplified ? u"SC"_s : u"TC"_s);
+    QFont font;
+    font.setFamilies(design == Rounded ? QStringList{u"Quicksand"_s, chinese} : QStringList{chinese});
+    font.setPixelSize(qRound(size));
+    // The Chinese families come in two weights; naming those keeps Qt from loading each of them twice.
+    font.setWeight(weight >= QFont::DemiBold ? QFont::Bold : QFont::Normal);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    if (tracking != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    return font;
+}
+
+int Theme::naturalLineHeight(const QFont& font, const QString& text) {
+    QFont tallest = font;
+    if (std::ranges::any_of(text, [](QChar character) { return character.script() == QChar::Script_Han; }))
+        tallest.setFamilies({font.families().constLast()});
+    return qCeil(QFontMetricsF(tallest).height());
+}

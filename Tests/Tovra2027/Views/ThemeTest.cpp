@@ -1,0 +1,161 @@
+#include "Tests/Support/Screens/Screen.h"
+#include "Tovra2027/Views/Theme/Format.h"
+#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Theme/RowModel.h"
+
+#include <QQmlComponent>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+TEST(Color, ReadsAnyHexText) {
+    const std::pair<const char*, QColor> cases[] = {
+        {"C9A65E", Palette::gold},   {" #c9a65e\n", Palette::gold},   {"0xC9A65E", Palette::gold},
+        {"FF101A2E", Palette::navy}, {"#12 34 56", QColor(0, 0, 18)}, {"", Qt::black},
+        {"#ABCDE", Qt::black},       {"GGGGGG", Qt::black},           {"123456789ABCDEF012", Qt::white},
+    };
+    for (const auto& [text, color] : cases)
+        EXPECT_EQ(Color::fromHex(QString::fromUtf8(text)).rgba(), color.rgba()) << text;
+}
+
+TEST(Format, AccuracyRoundsWhileProgressRoundsDown) {
+    EXPECT_EQ(Format::percent(2.0 / 3), u"67%"_s);
+    EXPECT_EQ(Format::percentDone(2, 3), u"66%"_s);
+    EXPECT_EQ(Format::percentDone(29, 100), u"29%"_s);
+    EXPECT_EQ(Format::percentDone(0, 0), u"0%"_s);
+}
+
+TEST(RowModel, InsertsWhereTheNewRecordIsSoThatTheOthersKeepTheirDelegates) {
+    RowModel<ExamFact> rows{{"id", &ExamFact::id}};
+    rows.assign({{u"b"_s}, {u"c"_s}});
+    const QPersistentModelIndex c = rows.index(1);
+    rows.assign({{u"a"_s}, {u"b"_s}, {u"c"_s}});
+    EXPECT_EQ(c.data(Qt::UserRole).toString(), u"c"_s);
+    rows.assign({{u"c"_s}});
+    EXPECT_EQ(c.row(), 0);
+}
+
+/// Shows a piece of QML in the real window, in place of the screens.
+class Kit : public testing::Test {
+protected:
+    QQuickItem& place(const QByteArray& qml, const QVariantMap& properties = {}) {
+        screen.start();
+        screen.window().contentItem()->childItems().first()->setVisible(false);
+        QQmlComponent component(qmlEngine(&screen.window()));
+        component.setData("import QtQuick; import QtQuick.Layouts; import Tovra\n" + qml, QUrl());
+        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+        if (!item)
+            throw Error(component.errorString());
+        item->setParent(screen.window().contentItem());
+        item->setParentItem(screen.window().contentItem());
+        item->setSize(screen.window().size());
+        screen.settle();
+        return *item;
+    }
+
+    RowModel<int> numbers{{"number", [](int number) { return number; }}};
+    Screen screen;
+};
+
+TEST_F(Kit, TextIsPlainAndItsLinesAreSpacedFromTheFontSize) {
+    place(R"(Page {
+        Label { text: "<b>一</b>"; size: 12 }
+        Paragraph { text: "甲\n乙\n丙"; size: 12; lineSpacing: 5 }
+        Paragraph { text: "長".repeat(500); size: 12; lineSpacing: 5; lineLimit: 2; Accessible.name: "cut" }
+        SelectableParagraph { text: "丁\n戊\n己"; size: 12; lineSpacing: 5 }
+    })");
+    EXPECT_GT(screen.find(u"<b>一</b>"_s).width(), 40) << "the tags are shown, not obeyed";
+    EXPECT_EQ(screen.find(u"<b>一</b>"_s).height(), 15);
+    EXPECT_EQ(screen.find(u"甲\n乙\n丙"_s).height(), 3 * 15 + 2 * 5);
+    EXPECT_EQ(screen.find(u"cut"_s).height(), 2 * 15 + 5);
+    EXPECT_NEAR(screen.find(u"丁\n戊\n己"_s).height(), 3 * 15 + 2 * 5, 1);
+}
+
+TEST_F(Kit, SheetsAndAlertsKeepKeysAndClicksToThemselvesAndGiveTheFocusBack) {
+    for (const char* modal : {R"(Sheet { width: 620; height: 560; title: "題"; PlainButton { text: "內" })",
+                              R"(Alert { title: "題"; cancelTitle: "取消"; confirmTitle: "內")"}) {
+        SCOPED_TRACE(modal);
+        const QQuickItem& page = place(QByteArray(R"(Page {
+            property int opened: 0
+            id: page
+            PlainButton { text: "開"; onClicked: { page.opened++; presenter.active = true } }
+            Presenter { id: presenter; sourceComponent: )") +
+                                       modal + "\nonDismissed: presenter.active = false }}}");
+        QQuickItem& opener = screen.find(u"開"_s);
+        screen.click(opener);
+
+        QSet<QString> reached;
+        for (int presses = 0; presses < 5; ++presses) {
+            screen.press(Qt::Key_Tab);
+            reached.insert(screen.focusedName());
+        }
+        EXPECT_TRUE(reached.contains(u"內"_s));
+        EXPECT_FALSE(reached.contains(u"開"_s));
+        screen.click(opener);
+        EXPECT_EQ(page.property("opened").toInt(), 1);
+
+        screen.press(Qt::Key_Escape, modal[0] == 'S' ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_FALSE(screen.has(u"題"_s));
+        EXPECT_EQ(screen.focusedName(), u"開"_s);
+        screen.press(Qt::Key_Space);
+        EXPECT_EQ(page.property("opened").toInt(), 2);
+    }
+}
+
+TEST_F(Kit, TheGridBuildsOnlyWhatIsInViewAndTabWalksThroughItInOrder) {
+    QList<int> all(20'000);
+    std::iota(all.begin(), all.end(), 0);
+    numbers.assign(all);
+    const QQuickItem& page = place(R"(Page {
+        property alias rows: grid.model
+        AdaptiveGrid {
+            id: grid
+            minimumColumnWidth: 330
+            delegate: PlainButton { required property int number; text: number; implicitHeight: 100 + number % 3 * 20 }
+        }
+    })",
+                                   {{u"rows"_s, QVariant::fromValue<Rows*>(&numbers)}});
+    EXPECT_EQ(Screen::place(screen.find(u"0"_s)), QRectF(30, 38, 344, 140)) << "three columns, as high as the highest";
+    EXPECT_FALSE(screen.has(u"30"_s));
+
+    screen.scroll(100);
+    EXPECT_EQ(page.property("contentY").toInt(), 100 * 72);
+    EXPECT_FALSE(screen.has(u"0"_s));
+    screen.scroll(-100);
+
+    screen.click(u"0"_s);
+    for (int number = 1; number <= 40; ++number) {
+        screen.press(Qt::Key_Tab);
+        ASSERT_EQ(screen.focusedName(), QString::number(number));
+    }
+    EXPECT_LT(Screen::place(screen.find(u"40"_s)).bottom(), screen.window().height());
+
+    const QVariant position = page.property("contentY");
+    numbers.assign(all.first(100));
+    screen.settle();
+    EXPECT_EQ(screen.focusedName(), u"40"_s);
+    EXPECT_EQ(page.property("contentY"), position);
+
+    numbers.assign(all.first(2));
+    screen.settle();
+    EXPECT_EQ(Screen::place(screen.find(u"1"_s)).top(), 38)
+        << "a page that has shrunk is not left scrolled past its end";
+}
+
+TEST_F(Kit, TheSearchFieldReportsComposedTextAndFollowsItsOwner) {
+    QQuickItem& page = place(R"(Page {
+        id: page
+        property string query
+        SearchField { placeholder: "搜尋"; text: page.query; onEdited: text => page.query = text }
+    })");
+    screen.click(u"搜尋"_s);
+    screen.type(u"民法"_s);
+    EXPECT_EQ(page.property("query").toString(), u"民法"_s);
+    screen.click(u"清除搜尋"_s);
+    EXPECT_EQ(screen.find(u"搜尋"_s).property("text").toString(), QString());
+    EXPECT_EQ(screen.focusedName(), u"搜尋"_s);
+    EXPECT_FALSE(screen.has(u"清除搜尋"_s));
+}
+
+} // namespace
