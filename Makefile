@@ -21,7 +21,7 @@ format: packages
 	find Sources Tests Benchmarks -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 bench: everything
-	$(BIN)/TovraBenchmarks
+	xvfb-run --auto-servernum --server-args="-screen 0 1400x900x24" $(BIN)/TovraBenchmarks
 
 fuzz: override PRESET = fuzz
 fuzz: everything

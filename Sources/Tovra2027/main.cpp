@@ -1,7 +1,6 @@
 #include "Tovra2027/App/Tovra2027App.h"
 #include "Tovra2027/Platform/InstanceLock.h"
 
-#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QNetworkAccessManager>

@@ -2,10 +2,8 @@
 
 #include "TovraCore/Platform/Text.h"
 
-#include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -28,6 +26,7 @@ bool paletteIsDark() {
 ColorScheme::ColorScheme() : m_isDark(paletteIsDark()) {}
 
 void ColorScheme::follow(QDBusConnection bus) {
+    qRegisterMetaType<QDBusVariant>();
     bus.connect({}, portalPath, settingsInterface, u"SettingChanged"_s, this,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
 

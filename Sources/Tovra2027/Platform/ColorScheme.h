@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QDBusConnection>
+#include <QDBusVariant>
 #include <QObject>
-
-class QDBusConnection;
-class QDBusVariant;
 
 /// Whether the desktop is dark. Qt 6.4 cannot tell, so this asks the desktop portal,
 /// and goes by the application palette while the portal states no preference.

@@ -5,11 +5,21 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <sys/file.h>
+
 namespace {
 
 QString lockPath(const QString& studyFile) {
     const QFileInfo file(studyFile);
     return (file.exists() ? file.canonicalFilePath() : file.absoluteFilePath()) + u".lock"_s;
+}
+
+/// Qt recognises a dead owner only from a whole lock file written on this host. The system's own lock
+/// on that file is the better witness: it lasts exactly as long as its owner.
+bool isHeld(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ::flock(file.handle(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 } // namespace
@@ -19,14 +29,11 @@ InstanceLock::InstanceLock(const QString& studyFile) : m_path(lockPath(studyFile
 }
 
 bool InstanceLock::acquire() {
-    const QFileInfo lock(m_path);
-    QDir().mkpath(lock.path());
-    if (m_lock.tryLock() || m_lock.error() != QLockFile::LockFailedError)
+    QDir().mkpath(QFileInfo(m_path).path());
+    if (m_lock.tryLock())
         return true;
-
-    // Qt recognises a dead owner only from a whole lock file written on this host. The system's own lock on
-    // the file is the better witness: removal fails for as long as its owner lives.
-    if (m_lock.removeStaleLockFile())
-        return m_lock.tryLock() || m_lock.error() != QLockFile::LockFailedError;
-    return !lock.isFile() || !lock.isWritable() || !QFileInfo(lock.path()).isWritable();
+    if (isHeld(m_path))
+        return false;
+    m_lock.removeStaleLockFile();
+    return m_lock.tryLock() || !isHeld(m_path);
 }

@@ -121,9 +121,12 @@ QList<QQuickItem*> Screen::visibleItems() {
     const auto popup =
         std::ranges::find_if(items, [](const QQuickItem* item) { return item->inherits("QQuickPopupItem"); });
     if (popup != items.end()) {
-        QQuickItem* overlay = (*popup)->parentItem();
+        const double lowest = (*popup)->parentItem()->z();
         items.clear();
-        collect(overlay, items);
+        for (QQuickItem* layer : window().contentItem()->childItems()) {
+            if (layer->z() >= lowest)
+                collect(layer, items);
+        }
     }
     return items;
 }

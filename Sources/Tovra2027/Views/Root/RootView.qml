@@ -3,6 +3,8 @@ import QtQuick.Templates as T
 import Tovra
 
 Item {
+    id: root
+
 
     RootViewModel {
         id: shell
@@ -27,7 +29,7 @@ Item {
 
     // Above the sheets too, since what is done in one can fail to save.
     ToastPresenter {
-        parent: T.Overlay.overlay
-        z: 1
+        parent: root.Window.contentItem
+        z: (T.Overlay.overlay?.z ?? 0) + 1
     }
 }

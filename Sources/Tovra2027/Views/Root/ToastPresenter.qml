@@ -11,7 +11,7 @@ ToastView {
     anchors.horizontalCenter: parent?.horizontalCenter
     y: Math.round((parent?.height ?? 0) - presence * (height + 26))
     width: Math.min(Math.ceil(implicitWidth), 720)
-    visible: presence > 0
+    visible: toast.isShown || presence > 0
     opacity: presence
     text: toast.text
     symbol: toast.symbol

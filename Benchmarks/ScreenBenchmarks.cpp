@@ -1,0 +1,104 @@
+#include "Benchmarks/Targets.h"
+#include "Tests/Support/Screens/Screen.h"
+
+#include <QEventLoop>
+#include <QInputMethodEvent>
+
+#include <deque>
+
+namespace {
+
+/// Starts the application at its default size, on a year of study and `questions` questions in all.
+void start(Screen& screen, qsizetype questions = 1300) {
+    UserData data = Fixtures::yearOfStudy(screen.now);
+    const qsizetype builtIn = ContentRepository::load(screen.environment().contentFolder).pack.questions.size();
+    data.remoteQuestions = Fixtures::bank(questions - builtIn);
+    screen.store(data);
+    screen.start();
+    screen.resize({1240, 820});
+}
+
+/// Times `action` and the frame that shows it, as the window's own render loop draws it.
+void untilNextFrame(benchmark::State& state, Screen& screen, const std::function<void()>& action) {
+    // What was left to draw is drawn first, so that the next frame is the action's.
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    QObject::connect(&screen.window(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    timed(state, [&] {
+        action();
+        loop.exec();
+    });
+}
+
+/// The first visit after a start, which has to load the screen's components too.
+auto firstVisit(AppSection section, qsizetype questions = 1300) {
+    return [=](benchmark::State& state) {
+        for (auto _ : state) {
+            Screen screen;
+            start(screen, questions);
+            if (section == AppSection::dashboard)
+                screen.show(AppSection::settings);
+            untilNextFrame(state, screen, [&] { screen.app().setSection(section); });
+        }
+    };
+}
+
+const auto sections = [] {
+    std::deque<Target> targets;
+    for (const std::string name : rawValues<AppSection>) {
+        targets.emplace_back("Switch to the section \"" + name + '"', name, "", 50);
+        Measurement(name, 1, firstVisit(*fromRawValue<AppSection>(QString::fromStdString(name))));
+    }
+    return targets;
+}();
+
+const Target largeBank("Open the bank with 20,000 questions / with 1,300", "past20000", "past", 3);
+const Measurement past20000("past20000", 1, firstVisit(AppSection::past, 20'000));
+
+auto keystrokes(AppSection section, const QString& field, const QString& text) {
+    return [=](benchmark::State& state) {
+        Screen screen;
+        start(screen);
+        screen.show(section);
+        screen.click(field);
+        qsizetype next = 0;
+        for (auto _ : state) {
+            QInputMethodEvent event;
+            event.setCommitString(text.at(next++));
+            untilNextFrame(state, screen, [&] { QCoreApplication::sendEvent(screen.window().focusObject(), &event); });
+        }
+    };
+}
+
+const Target bankSearch("A keystroke in the bank's search, 1,300 questions", "bankKey", "", 33);
+const Measurement bankKey("bankKey", 4, keystrokes(AppSection::past, u"搜尋題幹、選項或考點…"_s, u"合同无效"_s));
+const Target cardSearch("A keystroke in the card search", "cardKey", "", 33);
+const Measurement cardKey("cardKey", 4, keystrokes(AppSection::knowledge, u"搜尋考點、規則、法條…"_s, u"合同无效"_s));
+
+// The two do the same work, so the target allows a tenth for the disk's noise.
+const Target handingIn("Hand in a 100-question paper / its 100 saves", "handIn", "hundredSaves", 1.1);
+
+auto paper(bool handIn) {
+    return [handIn](benchmark::State& state) {
+        for (auto _ : state) {
+            Screen screen;
+            start(screen);
+            AppModel& app = screen.app();
+            app.startMock(ExamPaper::paper1, false);
+            screen.settle();
+            timed(state, [&] {
+                if (handIn)
+                    return app.finishExam(*app.activeQuiz());
+                for (const Question& question : app.activeQuiz()->questions())
+                    app.store().recordAttempt(question, {}, 0, PracticeMode::exam);
+            });
+        }
+    };
+}
+
+const Measurement handIn("handIn", 1, paper(true));
+const Measurement hundredSaves("hundredSaves", 1, paper(false));
+
+} // namespace

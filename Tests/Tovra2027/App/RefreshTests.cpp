@@ -1,0 +1,151 @@
+#include "Tests/Support/Screens/Screen.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+const QByteArray header = "input,output,A,B,C,D,source\n";
+
+/// Two crawlable sources with one between them that is not, and two built-in questions.
+class Refresh : public testing::Test, public Screen {
+protected:
+    Refresh() {
+        editContent<ExamFile>(u"exam"_s, [this](ExamFile& file) {
+            file.sources.clear();
+            for (const QString& id : {u"one"_s, u"manual"_s, u"two"_s})
+                file.sources.append({.id = id,
+                                     .title = id,
+                                     .url = server.origin() + u'/' + id,
+                                     .kind = u"官方"_s,
+                                     .crawlable = id != u"manual"});
+        });
+        editContent<QuestionFile>(u"questions"_s, [](QuestionFile& file) { file.questions.resize(2); });
+    }
+
+    void serveSources() {
+        for (const QString& path : {u"/one"_s, u"/two"_s})
+            server.serve(path, "<h1>公告</h1><p>本年度客观题考试的报名工作将于六月中旬正式开始。</p>");
+    }
+    void serveBank() {
+        server.serveBank(header + "甲入户盗窃后抗拒抓捕，构成何罪？,A,抢劫罪,盗窃罪,抢夺罪,侵占罪,2019\n",
+                         header + "关于民法典规定的善意取得，哪些正确？,AB,一,二,三,四,2020\n");
+    }
+    void finish() {
+        waitUntil([this] { return !app().isRefreshing(); });
+    }
+    void refresh() {
+        app().refreshContent(false);
+        finish();
+    }
+    QStringList log() {
+        QStringList lines;
+        for (const CrawlLog& line : app().refreshLogs())
+            lines.append((line.success ? u"+ "_s : u"- "_s) + line.title + u' ' + line.message);
+        return lines;
+    }
+};
+
+TEST_F(Refresh, StoresNewsAndClassifiedQuestionsAndFindsNothingNewTheSecondTime) {
+    serveSources();
+    serveBank();
+    start();
+    refresh();
+    EXPECT_THAT(log(), ElementsAre(u"+ one 抓到 1 條重點；已寫入考情"_s, u"+ two 抓到 1 條重點；已寫入考情"_s,
+                                   u"+ 2018—2022 客觀題公開題庫 新增 2 題；已自動分類並併入題庫"_s));
+    EXPECT_TRUE(has(u"已完成抓取：3 個來源"_s));
+    EXPECT_TRUE(has(u"0 / 4"_s)) << "the dashboard counts the new questions";
+    EXPECT_EQ(app().lastRefreshText(), u"3月10日 09:30"_s);
+
+    const UserData data = stored();
+    EXPECT_EQ(data.remoteUpdates.first(), (ExamUpdate{.id = u"crawl-one"_s,
+                                                      .date = u"2027-03-10"_s,
+                                                      .title = u"公告"_s,
+                                                      .summary = u"本年度客观题考试的报名工作将于六月中旬正式开始"_s,
+                                                      .detail = u"• 本年度客观题考试的报名工作将于六月中旬正式开始"_s,
+                                                      .sourceID = u"one"_s,
+                                                      .sourceURL = server.origin() + u"/one"_s,
+                                                      .category = u"自動抓取"_s,
+                                                      .tags = {u"官方"_s},
+                                                      .fetchedAt = now}));
+    ASSERT_EQ(data.remoteQuestions.size(), 2);
+    EXPECT_EQ(data.remoteQuestions[0].subjectID, u"criminal-law"_s);
+    EXPECT_EQ(data.remoteQuestions[1].paper, ExamPaper::paper2);
+    EXPECT_FALSE(data.remoteQuestions[1].knowledgeIDs.isEmpty());
+
+    refresh();
+    EXPECT_EQ(log().last(), u"+ 2018—2022 客觀題公開題庫 已檢查 2 題，無新增題目"_s);
+    EXPECT_EQ(stored().remoteUpdates.size(), 2);
+}
+
+TEST_F(Refresh, TheTimeIsRecordedOnlyWhenSomethingArrived) {
+    start();
+    refresh();
+    EXPECT_EQ(log().first(), u"- one 抓取失敗，沿用本地內容（伺服器回應 HTTP 404）"_s);
+    EXPECT_EQ(log().last(), u"- 客觀題公開題庫 題庫抓取失敗，沿用本地 2 題（伺服器回應 HTTP 404）"_s);
+    EXPECT_TRUE(has(u"暫時無法連網；已沿用本地備考資料"_s));
+    EXPECT_FALSE(stored().settings.lastRefreshAt);
+
+    serveSources();
+    refresh();
+    EXPECT_TRUE(has(u"部分來源抓取失敗；其餘已更新"_s));
+    EXPECT_EQ(stored().settings.lastRefreshAt, now);
+}
+
+TEST_F(Refresh, WithoutContentTheBankIsDropped) {
+    serveBank();
+    QFile::remove(contentPath(u"classifier"_s));
+    start();
+    refresh();
+    EXPECT_THAT(log(), ElementsAre(u"- 客觀題公開題庫 分類規則未載入，沿用本地題庫"_s));
+}
+
+TEST_F(Refresh, ARefreshThatCouldNotBeSavedDoesNotAnnounceSuccess) {
+    serveSources();
+    serveBank();
+    start();
+    blockSaving();
+    refresh();
+    EXPECT_TRUE(app().toast()->text.startsWith(u"儲存失敗："_s));
+}
+
+TEST_F(Refresh, RunsOnceForTwoRequestsWhileTheWindowStaysInUse) {
+    serveSources();
+    server.hold(u"/one"_s);
+    start();
+    app().refreshContent(true);
+    app().refreshContent(false);
+    waitUntil([this] { return !server.requests().isEmpty(); });
+
+    click(u"回顧錯題"_s);
+    EXPECT_TRUE(has(u"目前沒有錯題，先完成一組練習吧"_s));
+    EXPECT_TRUE(app().isRefreshing());
+
+    server.release(u"/one"_s);
+    finish();
+    EXPECT_EQ(server.requestedPaths().count(u"/one"_s), 1);
+    EXPECT_TRUE(has(u"目前沒有錯題，先完成一組練習吧"_s)) << "the refresh stayed silent";
+}
+
+TEST_F(Refresh, StartsWithTheWindowOnceADay) {
+    const struct {
+        bool enabled;
+        std::optional<double> age;
+        bool runs;
+    } cases[] = {
+        {true, {}, true}, {true, 86400, true}, {true, 86399, false}, {true, -90000, false}, {false, {}, false}};
+    for (const auto& each : cases) {
+        UserData data;
+        data.settings.autoRefresh = each.enabled;
+        if (each.age)
+            data.settings.lastRefreshAt = now - *each.age;
+        store(data);
+        start();
+        finish();
+        EXPECT_EQ(!log().isEmpty(), each.runs) << each.enabled << ' ' << each.age.value_or(0);
+        EXPECT_FALSE(app().toast());
+    }
+}
+
+} // namespace

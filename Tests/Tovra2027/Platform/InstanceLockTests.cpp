@@ -1,0 +1,52 @@
+#include "Tovra2027/Platform/InstanceLock.h"
+
+#include "Tests/Support/DiskFaults.h"
+#include "TovraCore/Platform/Files.h"
+#include "TovraCore/Platform/Text.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+TEST(InstanceLock, KeepsASecondCopyFromTheSameFileOnly) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(u"new/study.json"_s);
+    {
+        InstanceLock first(file);
+        ASSERT_TRUE(first.acquire());
+        EXPECT_FALSE(InstanceLock(file).acquire());
+        EXPECT_TRUE(InstanceLock(folder.filePath(u"new/other.json"_s)).acquire());
+
+        Files::writeAtomically(file, "{}");
+        QFile::link(file, folder.filePath(u"link.json"_s));
+        EXPECT_FALSE(InstanceLock(folder.filePath(u"link.json"_s)).acquire());
+    }
+    EXPECT_TRUE(InstanceLock(file).acquire());
+}
+
+TEST(InstanceLock, WhatACrashLeftBehindIsTakenOver) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(u"study.json"_s);
+    for (const char* leftover : {"", "garbage", "1\nTovra2027\nanother-host\n"}) {
+        Files::writeAtomically(file + u".lock"_s, leftover);
+        InstanceLock lock(file);
+        EXPECT_TRUE(lock.acquire()) << leftover;
+        EXPECT_FALSE(InstanceLock(file).acquire()) << leftover;
+    }
+}
+
+TEST(InstanceLock, AFolderThatTakesNoLockDoesNotBlockTheStart) {
+    const QTemporaryDir folder;
+    Files::writeAtomically(folder.filePath(u"file"_s), {});
+    EXPECT_TRUE(InstanceLock(folder.filePath(u"file/study.json"_s)).acquire());
+
+    Files::writeAtomically(folder.filePath(u"left.json.lock"_s), "garbage");
+    const RestrictedPath readOnly(folder.path(), RestrictedPath::readOnly);
+    EXPECT_TRUE(InstanceLock(folder.filePath(u"study.json"_s)).acquire());
+    EXPECT_TRUE(InstanceLock(folder.filePath(u"left.json"_s)).acquire());
+}
+
+} // namespace
