@@ -43,7 +43,8 @@ protected:
         screen.start();
         screen.window().contentItem()->childItems().first()->setVisible(false);
         QQmlComponent component(qmlEngine(&screen.window()));
-        component.setData("import QtQuick; import QtQuick.Layouts; import Tovra\n" + qml, QUrl());
+        component.setData(
+            "pragma ComponentBehavior: Bound\nimport QtQuick; import QtQuick.Layouts; import Tovra\n" + qml, QUrl());
         auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
         if (!item)
             throw Error(component.errorString());

@@ -31,8 +31,8 @@ T.Popup {
     }
 
     onAboutToShow: returnFocusTo = parent.Window.activeFocusItem
+    onClosed: returnFocusTo?.forceActiveFocus(Qt.PopupFocusReason)
     Component.onCompleted: open()
-    Component.onDestruction: returnFocusTo?.forceActiveFocus(Qt.PopupFocusReason)
     T.Overlay.modal: Rectangle {
         color: Qt.alpha("black", Theme.dark ? 0.5 : 0.3)
     }

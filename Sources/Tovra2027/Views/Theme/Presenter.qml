@@ -1,7 +1,7 @@
 import QtQuick
+import Tovra
 
 // Builds a `Sheet` or an `Alert` while `active`, and takes no room in a layout.
-Loader {
-    active: false
+LazyItem {
     visible: false
 }

@@ -21,6 +21,10 @@ Flickable {
         contentY = 0;
     }
 
+    function reveal(item: Item, area: rect) {
+        scroller.reveal(item, area);
+    }
+
     contentHeight: column.implicitHeight + topPadding + bottomPadding
     interactive: false
     boundsBehavior: Flickable.StopAtBounds
