@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Tovra
+
+// The current question on a card, which ends with its children.
+Card {
+    id: root
+
+    required property QuestionPaneViewModel question
+
+    padding: 22
+    spacing: 16
+
+    RowLayout {
+        spacing: 6
+
+        Label { text: root.question.year; size: 10; weight: Font.Bold; design: Theme.Rounded; color: Theme.gold }
+        Badge { visible: text !== ""; text: root.question.subjectName; color: root.question.subjectColor }
+        Badge { text: root.question.kindName; color: root.question.isMultiple ? Theme.purple : Theme.blue }
+        Spacer {}
+        Label { text: root.question.provenance; size: 9; color: Theme.secondaryText }
+    }
+    SelectableParagraph { text: root.question.stem; size: 15; weight: Font.Medium; lineSpacing: 6 }
+    DividerLine {}
+    ColumnLayout {
+        spacing: 9
+
+        Repeater {
+            model: root.question.options
+
+            OptionButton {
+                revealed: root.question.isRevealed
+                onClicked: root.question.select(label)
+            }
+        }
+    }
+    LazyItem {
+        active: root.question.isRevealed
+        visible: active
+        sourceComponent: AnswerExplanation { question: root.question }
+        Layout.fillWidth: true
+    }
+}

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Tovra
+
+// A focus scope, so that the option letters arrive here wherever in it the focus is, and when it is nowhere.
+FocusScope {
+    id: root
+
+    required property QuizViewModel quiz
+
+    focus: true
+
+    Keys.onPressed: event => current.pressKey(event.key, event.modifiers, event.isAutoRepeat)
+
+    QuestionPaneViewModel {
+        id: current
+        onSelectedByKey: navigation.focusForward(Qt.ShortcutFocusReason)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        QuizTopBar {
+            quiz: root.quiz
+            question: current
+            z: 1
+        }
+        DividerLine {}
+        RowLayout {
+            spacing: 0
+
+            // The margins lie inside the area, which would otherwise cut off the card's shadow.
+            ScrollArea {
+                readonly property int questionIndex: root.quiz.currentIndex
+
+                horizontalPadding: root.quiz.isExam ? 18 : Math.max(Math.round((width - 940) / 2), 42)
+                topPadding: 18
+                bottomPadding: 20
+                onQuestionIndexChanged: scrollToTop()
+                Layout.leftMargin: root.quiz.isExam ? 6 : 0
+
+                QuestionPane {
+                    visible: current.hasQuestion
+                    question: current
+
+                    QuizNavigationBar {
+                        id: navigation
+                        quiz: root.quiz
+                        Layout.topMargin: 2
+                    }
+                }
+            }
+            LazyItem {
+                active: root.quiz.isExam
+                visible: active
+                sourceComponent: AnswerSheet { quiz: root.quiz }
+                Layout.preferredWidth: 196
+                Layout.topMargin: 18
+                Layout.rightMargin: 24
+                Layout.alignment: Qt.AlignTop
+            }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include "Tovra2027/Views/Quiz/QuizResultViewModel.h"
+
+#include "Tovra2027/Views/Theme/Format.h"
+#include "Tovra2027/Views/Theme/Palette.h"
+
+namespace {
+
+QString yearAndKind(const QuizAnswerResult& result) {
+    return u"%1 · %2"_s.arg(result.question.year).arg(displayName(result.question.kind));
+}
+
+} // namespace
+
+QuizResultViewModel::QuizResultViewModel()
+    : m_wrongResults{
+          {"subjectName", [this](const QuizAnswerResult& result) { return subjectOf(result).shortName; }},
+          {"subjectColor", [this](const QuizAnswerResult& result) { return Color::fromHex(subjectOf(result).color); }},
+          {"yearAndKind", &yearAndKind},
+          {"stem", [](const QuizAnswerResult& result) { return result.question.stem; }},
+          {"yourAnswer", [](const QuizAnswerResult& result) { return yourAnswerText(result.selected); }},
+          {"correctAnswer", [](const QuizAnswerResult& result) { return correctAnswerText(result.question); }},
+      } {}
+
+QString QuizResultViewModel::percent() const {
+    return Format::percent(accuracy());
+}
+
+QString QuizResultViewModel::score() const {
+    return u"得分 "_s + Format::outOf(session().totalScore(), session().maxTotalScore());
+}
+
+QString QuizResultViewModel::summary() const {
+    return u"答對 %1 題 · %2"_s.arg(Format::outOf(session().correctCount(), session().totalCount()), score());
+}
+
+void QuizResultViewModel::redoWrong() {
+    close();
+    app().defer(&AppModel::startWrongReview);
+}
+
+void QuizResultViewModel::update() {
+    QList<QuizAnswerResult> results = session().results();
+    results.removeIf([](const QuizAnswerResult& result) { return result.isCorrect; });
+    m_wrongResults.assign(results);
+}
+
+qint64 QuizResultViewModel::unansweredCount() const {
+    return std::ranges::count(m_wrongResults.records(), QStringList(), &QuizAnswerResult::selected);
+}
+
+Subject QuizResultViewModel::subjectOf(const QuizAnswerResult& result) const {
+    const Subject* subject = app().subject(result.question.subjectID);
+    return subject ? *subject : Subject();
+}
