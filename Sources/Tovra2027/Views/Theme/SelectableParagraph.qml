@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tovra
 
-// A `Paragraph` of law text that can be selected and copied. While it has the focus it swallows
-// every `Shortcut`, so keys that must keep working belong in a parent's `Keys` handler.
+// A `Paragraph` of law text that can be selected and copied.
 TextEdit {
     id: root
 
@@ -27,6 +26,9 @@ TextEdit {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
+    ShortcutRelease {
+        target: root
+    }
     LineHeight {
         document: root.textDocument
         pixels: Theme.lineHeight(root.size) + root.lineSpacing
