@@ -25,12 +25,8 @@ QString QuizResultViewModel::percent() const {
     return Format::percent(accuracy());
 }
 
-QString QuizResultViewModel::score() const {
-    return u"得分 "_s + Format::outOf(session().totalScore(), session().maxTotalScore());
-}
-
 QString QuizResultViewModel::summary() const {
-    return u"答對 %1 題 · %2"_s.arg(Format::outOf(session().correctCount(), session().totalCount()), score());
+    return u"答對 %1 題 · 得分 %2"_s.arg(Format::outOf(session().correctCount(), session().totalCount()), points());
 }
 
 void QuizResultViewModel::redoWrong() {
@@ -42,6 +38,10 @@ void QuizResultViewModel::update() {
     QList<QuizAnswerResult> results = session().results();
     results.removeIf([](const QuizAnswerResult& result) { return result.isCorrect; });
     m_wrongResults.assign(results);
+}
+
+QString QuizResultViewModel::points() const {
+    return Format::outOf(session().totalScore(), session().maxTotalScore());
 }
 
 qint64 QuizResultViewModel::unansweredCount() const {

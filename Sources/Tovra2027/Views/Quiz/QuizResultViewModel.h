@@ -24,7 +24,7 @@ public:
     double accuracy() const { return session().accuracy(); }
     bool isPass() const { return accuracy() >= 0.6; }
     QString percent() const;
-    QString score() const;
+    QString score() const { return u"得分 "_s + points(); }
     QString summary() const;
     QString correctText() const { return u"答對 %1"_s.arg(session().correctCount()); }
     QString wrongText() const { return u"答錯 %1"_s.arg(m_wrongResults.rowCount() - unansweredCount()); }
@@ -37,6 +37,7 @@ public:
 
 private:
     void update() override;
+    QString points() const;
     qint64 unansweredCount() const;
     /// Without a name when the subject is unknown.
     Subject subjectOf(const QuizAnswerResult& result) const;
