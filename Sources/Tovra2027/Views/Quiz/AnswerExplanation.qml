@@ -32,7 +32,12 @@ Box {
     }
     Label { visible: !root.question.isCorrect; text: root.question.yourAnswer; size: 11; color: Theme.secondaryText }
     DividerLine {}
-    SelectableParagraph { visible: root.question.analysis !== ""; text: root.question.analysis; size: 12; lineSpacing: 5 }
+    SelectableParagraph {
+        visible: root.question.analysis !== ""
+        text: root.question.analysis
+        size: 12
+        lineSpacing: 5
+    }
     Paragraph {
         visible: root.question.analysis === ""
         text: "公開題庫未附逐題解析。本題已自動關聯考點卡；請先回到「正確規則」再反推選項。"
@@ -66,7 +71,13 @@ Box {
                     spacing: 8
 
                     SymbolImage { name: "book.closed.fill"; size: 9; color: Theme.crimson }
-                    Paragraph { text: link.title; size: 11; weight: Font.Medium; color: Theme.crimson; simplified: true }
+                    Paragraph {
+                        text: link.title
+                        size: 11
+                        weight: Font.Medium
+                        color: Theme.crimson
+                        simplified: true
+                    }
                     SymbolImage { name: "arrow.up.right"; size: 8; color: Theme.crimson }
                 }
             }

@@ -24,7 +24,13 @@ Box {
         spacing: 7
 
         Disc { text: root.index + 1; diameter: 22; color: Theme.crimson; fill: Qt.alpha(color, 0.09) }
-        Label { visible: text !== ""; text: root.subjectName; size: 10; weight: Font.DemiBold; color: root.subjectColor }
+        Label {
+            visible: text !== ""
+            text: root.subjectName
+            size: 10
+            weight: Font.DemiBold
+            color: root.subjectColor
+        }
         Label { text: root.yearAndKind; size: 9; color: Theme.secondaryText }
     }
     Paragraph { text: root.stem; size: 12; lineSpacing: 4; lineLimit: 4; simplified: true }
