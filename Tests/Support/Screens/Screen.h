@@ -40,7 +40,7 @@ public:
     /// Turns the wheel over the lower right of the window's middle; positive is down.
     void scroll(int notches);
     /// Where the item is in the window.
-    static QRectF place(const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); }
+    static QRectF place(const QQuickItem& item) { return item.mapRectToScene({{}, item.size()}); }
 
     QImage picture();
     /// Texts that spill out of their place or lie on one another, and controls without a name.

@@ -8,7 +8,7 @@ import Tovra
 RowLayout {
     id: root
 
-    required property list<string> titles
+    required property var titles
     required property int currentIndex
 
     signal chosen(int index)

@@ -8,6 +8,7 @@ Text {
     property int design: Theme.Sans
     property bool simplified: false
     property real tracking: 0
+    property bool struckOut: false
     property real lineSpacing: 0
 
     // The padding trims the font's loose line to the theme's, and the spacing from below the last line.
@@ -15,7 +16,7 @@ Text {
     readonly property int fontLine: Theme.naturalLineHeight(font)
     readonly property int textLine: design === Theme.Rounded ? Theme.naturalLineHeight(font, text) : fontLine
 
-    font: Theme.font(size, weight, design, simplified, tracking)
+    font: Theme.font(size, weight, design, simplified, tracking, struckOut)
     color: Theme.primaryText
     textFormat: Text.PlainText
     lineHeightMode: Text.FixedHeight

@@ -12,7 +12,7 @@ Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
     return new Theme(qobject_cast<ScreenEngine*>(engine)->colorScheme());
 }
 
-QFont Theme::font(double size, int weight, Design design, bool simplified, double tracking) {
+QFont Theme::font(double size, int weight, Design design, bool simplified, double tracking, bool struckOut) {
     // Left to its fallback, Qt picks the Japanese forms of the characters.
     const QString chinese =
         (design == Serif ? u"Noto Serif CJK "_s : u"Noto Sans CJK "_s) + (simplified ? u"SC"_s : u"TC"_s);
@@ -22,6 +22,7 @@ QFont Theme::font(double size, int weight, Design design, bool simplified, doubl
     // The Chinese families come in two weights; naming those keeps Qt from loading each of them twice.
     font.setWeight(weight >= QFont::DemiBold ? QFont::Bold : QFont::Normal);
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStrikeOut(struckOut);
     if (tracking != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     return font;

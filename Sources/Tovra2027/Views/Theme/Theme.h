@@ -60,7 +60,7 @@ public:
 
     /// `size` is in logical pixels. Law texts are `simplified` Chinese, whose glyphs and punctuation differ.
     Q_INVOKABLE static QFont font(double size, int weight = QFont::Normal, Theme::Design design = Sans,
-                                  bool simplified = false, double tracking = 0);
+                                  bool simplified = false, double tracking = 0, bool struckOut = false);
 
     /// The height of one line of text, without line spacing. The fonts' own lines are far looser.
     Q_INVOKABLE static int lineHeight(double size) { return qRound(size * 1.25); }

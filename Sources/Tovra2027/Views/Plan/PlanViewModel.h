@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Tovra2027/Views/Plan/PlanPhases.h"
+#include "Tovra2027/Views/Theme/ViewModel.h"
+
+#include <QSet>
+
+class PlanViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QString planCount READ planCount NOTIFY changed)
+    Q_PROPERTY(QString currentWeekID READ currentWeekID NOTIFY changed)
+    Q_PROPERTY(Rows* phases READ phases CONSTANT)
+    Q_PROPERTY(Rows* weeks READ weeks CONSTANT)
+
+public:
+    PlanViewModel();
+
+    QString planCount() const;
+    /// Empty when today lies outside the plan.
+    QString currentWeekID() const { return m_currentWeekID.value_or(QString()); }
+    Rows* phases() { return &m_phases; }
+    Rows* weeks() { return &m_weeks; }
+
+    Q_INVOKABLE void toggleWeek(const QString& weekID);
+    Q_INVOKABLE void startTodayPractice() { app().startTodayPractice(); }
+    Q_INVOKABLE void showSettings() { app().setSection(AppSection::settings); }
+
+private:
+    void update() override;
+    /// Opens a week when it becomes the current one, and only then, so that the user can close it.
+    void syncExpanded();
+
+    QSet<QString> m_expanded;
+    std::optional<QString> m_currentWeekID;
+
+    RowModel<PlanPhases::Phase> m_phases;
+    RowModel<StudyWeek> m_weeks;
+};
