@@ -36,13 +36,20 @@ QString normalize(QString text) {
 QList<Question> filter(const QList<Question>& questions, const QuestionFilter& criteria) {
     if (criteria == QuestionFilter{})
         return questions;
-    const QString needle = normalize(criteria.search).toLower();
     QList<Question> kept;
+    for (const Question* question : matching(questions, criteria))
+        kept.append(*question);
+    return kept;
+}
+
+QList<const Question*> matching(const QList<Question>& questions, const QuestionFilter& criteria) {
+    const QString needle = normalize(criteria.search).toLower();
+    QList<const Question*> kept;
     for (const Question& question : questions) {
         if (matches(criteria.subjectID, question.subjectID) && matches(criteria.year, question.year) &&
             matches(criteria.kind, question.kind) && matches(criteria.paper, question.paper) &&
             (needle.isEmpty() || haystack(question).contains(needle)))
-            kept.append(question);
+            kept.append(&question);
     }
     return kept;
 }

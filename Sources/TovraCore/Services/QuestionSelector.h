@@ -28,6 +28,8 @@ QString normalize(QString text);
 
 /// Keeps the order. The search looks in the stem, the option texts, the source and the subject id.
 QList<Question> filter(const QList<Question>& questions, const QuestionFilter& criteria);
+/// The same without copies: the pointers lead into `questions`.
+QList<const Question*> matching(const QList<Question>& questions, const QuestionFilter& criteria);
 
 /// Up to `count` questions in random order.
 QList<Question> random(QList<Question> from, qint64 count);

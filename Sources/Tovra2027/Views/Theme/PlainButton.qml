@@ -11,6 +11,7 @@ Pressable {
     property alias weight: label.weight
     property alias color: label.color
 
+    spacing: 6
     opacity: down ? 0.75 : 1
 
     contentItem: Item {
@@ -21,6 +22,7 @@ Pressable {
             id: label
             anchors.centerIn: parent
             text: root.text
+            spacing: root.spacing
             size: 11
             weight: Font.DemiBold
             color: Theme.crimson
