@@ -1,0 +1,187 @@
+#include "Tests/Support/Screens/Screen.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+namespace {
+
+const QString searchField = u"搜尋題幹、選項或考點…"_s;
+
+Question question(const QString& id, qint64 year, const QString& subjectID, ExamPaper paper,
+                  const QStringList& answer) {
+    Question made = Fixtures::question(id, answer);
+    made.year = year;
+    made.subjectID = subjectID;
+    made.paper = paper;
+    return made;
+}
+
+class PastQuestions : public testing::Test {
+protected:
+    void open() {
+        screen.editContent<QuestionFile>(u"questions"_s, [this](QuestionFile& file) { file.questions = questions; });
+        screen.start();
+        screen.show(AppSection::past);
+    }
+
+    /// The ids of the rows, from the top.
+    QString listed() {
+        QStringList stems = screen.texts().filter(u"题干 "_s);
+        stems.removeDuplicates();
+        return stems.join(QString()).remove(u"题干 "_s);
+    }
+
+    QList<Question> questions{
+        question(u"a"_s, 2020, u"criminal-law"_s, ExamPaper::paper1, {u"A"_s}),
+        question(u"b"_s, 2022, u"civil-procedure"_s, ExamPaper::paper2, {u"A"_s, u"C"_s}),
+        question(u"c"_s, 2020, u"civil-procedure"_s, ExamPaper::paper2, {u"B"_s}),
+        question(u"d"_s, 2017, u"space-law"_s, ExamPaper::paper1, {u"A"_s, u"B"_s}),
+    };
+    Screen screen;
+};
+
+TEST_F(PastQuestions, ListsTheNewestFirstAndTheChipsNarrowTheListTogether) {
+    open();
+    EXPECT_EQ(listed(), u"bcad"_s);
+    EXPECT_TRUE(screen.has(u"space-law"_s)) << "an unknown subject goes by its id";
+
+    const std::tuple<QString, int, QString> steps[] = {
+        {u"2020"_s, 0, u"ca"_s}, {u"2020"_s, 0, u"ca"_s},   {u"卷二"_s, 0, u"c"_s},  {u"全部"_s, 0, u"bc"_s},
+        {u"多選"_s, 0, u"b"_s},  {u"全部"_s, 2, u"bd"_s},   {u"單選"_s, 0, u"ca"_s}, {u"卷一"_s, 0, u"a"_s},
+        {u"2022"_s, 0, u""_s},   {u"清除"_s, 0, u"bcad"_s},
+    };
+    for (const auto& [chip, index, rows] : steps) {
+        screen.click(chip, index);
+        EXPECT_EQ(listed(), rows) << "after " << chip.toStdString();
+        EXPECT_TRUE(screen.has(u"顯示 %1 / 4 題"_s.arg(rows.size())));
+    }
+}
+
+TEST_F(PastQuestions, SearchesAsOneTypesAndTheEmptyStateClearsEverything) {
+    questions[0].options[3].text = u"正当防卫"_s;
+    open();
+    screen.click(u"2020"_s);
+    screen.click(searchField);
+    screen.type(u"正当"_s);
+    EXPECT_EQ(listed(), u"a"_s);
+    EXPECT_FALSE(screen.has(u"沒有符合的題目"_s));
+
+    screen.type(u"理由"_s);
+    screen.click(u"清除篩選"_s);
+    EXPECT_EQ(listed(), u"bcad"_s);
+    EXPECT_EQ(screen.find(searchField).property("text").toString(), QString());
+}
+
+TEST_F(PastQuestions, TheSubjectMenuWorksWithMouseAndKeysAndGivesTheFocusBack) {
+    open();
+    screen.click(u"全部科目"_s);
+    screen.click(u"民事訴訟法與仲裁制度"_s);
+    EXPECT_EQ(listed(), u"bc"_s);
+    EXPECT_EQ(screen.focusedName(), u"民訴"_s);
+
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Escape})
+        screen.press(key);
+    EXPECT_EQ(listed(), u"bc"_s);
+
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return})
+        screen.press(key);
+    EXPECT_EQ(listed(), u"a"_s);
+
+    screen.click(screen.focusedName());
+    screen.click(u"全部科目"_s);
+    EXPECT_EQ(listed(), u"bcad"_s);
+}
+
+TEST_F(PastQuestions, AStoreChangeKeepsTheFiltersThePlaceTheFocusAndTheOpenSheet) {
+    questions += Fixtures::bank(2000);
+    open();
+    EXPECT_LT(screen.texts().filter(u"关于本案"_s).size(), 40) << "only the rows in view are built";
+    screen.click(u"單選"_s);
+    screen.scroll(30);
+    const QStringList stems = screen.texts().filter(u"关于本案"_s);
+    const QString stem = stems.at(stems.size() / 2);
+    const QRectF place = Screen::place(screen.find(stem));
+
+    screen.click(stem);
+    screen.click(u"收藏題目"_s);
+    screen.app().store().addRemoteQuestions({Fixtures::question(u"new"_s)});
+    screen.settle();
+    EXPECT_TRUE(screen.has(stem));
+    EXPECT_EQ(screen.focusedName(), u"已收藏"_s);
+
+    screen.click(u"關閉"_s);
+    EXPECT_TRUE(screen.has(u"顯示 1003 / 2005 題"_s));
+    EXPECT_EQ(Screen::place(screen.find(stem)), place);
+    EXPECT_EQ(screen.focusedName(), stem);
+}
+
+TEST_F(PastQuestions, TheSheetMarksEveryCorrectOption) {
+    open();
+    screen.click(u"题干 b"_s);
+    const QStringList texts = screen.texts();
+    EXPECT_THAT(texts, IsSupersetOf({u"2022 · 試卷二 · 多項／不定項選擇"_s, u"民事訴訟法與仲裁制度"_s,
+                                     u"正確答案：A、C"_s, u"來源：测试 · 虚构"_s}));
+    EXPECT_EQ(texts.mid(texts.indexOf(u"A"_s), 10).join(u' '), u"A 甲 正確選項 B 乙 C 丙 正確選項 D 丁"_s);
+
+    screen.click(u"题干 b"_s);
+    screen.press(Qt::Key_Escape, Qt::ControlModifier);
+    EXPECT_FALSE(screen.has(u"題目詳情"_s)) << "the key works after a click into the selectable stem";
+}
+
+TEST_F(PastQuestions, TheSheetShowsTheAnalysisOrSaysWhereElseToLook) {
+    questions[0].analysis = u"甲项正确。"_s;
+    questions[1].analysis = QString();
+    questions[2].knowledgeIDs = QStringList{u"gone"_s};
+    open();
+    const std::pair<QString, QStringList> cases[] = {
+        {u"题干 a"_s, {u"甲项正确。"_s}},
+        {u"题干 b"_s, {u"可在知識庫"_s}},
+        {u"题干 c"_s, {u"下方考點卡"_s, u"關聯 1 張考點"_s}},
+    };
+    for (const auto& [stem, expected] : cases) {
+        screen.click(stem);
+        QStringList shown{u"甲项正确。"_s, u"可在知識庫"_s, u"下方考點卡"_s, u"關聯 1 張考點"_s};
+        shown.removeIf([all = screen.texts().join(u' ')](const QString& text) { return !all.contains(text); });
+        EXPECT_EQ(shown, expected);
+        screen.press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(PastQuestions, AFavouriteSurvivesARestartAndCanBeTakenBack) {
+    open();
+    screen.click(u"题干 c"_s);
+    screen.click(u"收藏題目"_s);
+    open();
+    EXPECT_THAT(screen.app().store().favoriteQuestionIDs(), ElementsAre(u"c"_s));
+    screen.click(u"题干 c"_s);
+    screen.click(u"已收藏"_s);
+    EXPECT_THAT(screen.app().store().favoriteQuestionIDs(), IsEmpty());
+    EXPECT_TRUE(screen.has(u"收藏題目"_s));
+}
+
+TEST_F(PastQuestions, TheSheetLeadsToPracticeOfItsQuestionOrToALinkedCard) {
+    questions[2].knowledgeIDs = QStringList{u"gone"_s, u"kp-criminal-law-01"_s};
+    open();
+    screen.click(u"题干 c"_s);
+    screen.click(u"練這題"_s);
+    const std::shared_ptr<QuizSession> session = screen.app().activeQuiz();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->mode(), PracticeMode::practice);
+    EXPECT_THAT(session->questions(), ElementsAre(Field(&Question::id, u"c"_s)));
+    EXPECT_TRUE(screen.has(u"單題練習"_s));
+
+    screen.app().setActiveQuiz(nullptr);
+    screen.settle();
+    screen.click(u"题干 c"_s);
+    const KnowledgePoint& card = *screen.app().knowledgePoint(u"kp-criminal-law-01"_s);
+    screen.click(card.title);
+    EXPECT_EQ(screen.app().section(), AppSection::knowledge);
+    EXPECT_FALSE(screen.has(u"題目詳情"_s));
+    EXPECT_TRUE(screen.has(card.rules.first()));
+}
+
+} // namespace
