@@ -2,7 +2,7 @@
 PRESET ?= release
 BIN := build/$(PRESET)/bin
 
-.PHONY: build run test lint format bench fuzz screenshots clean packages configure everything
+.PHONY: build run test lint format bench fuzz screenshots end-to-end package clean packages configure everything
 
 build: configure
 	cmake --build --preset $(PRESET) --target Tovra2027
@@ -29,6 +29,13 @@ fuzz: everything
 
 screenshots: everything
 	$(BIN)/TovraScreenshots build/screenshots
+
+end-to-end: build
+	Tests/EndToEnd/run $(BIN)/Tovra2027
+
+package: override PRESET = release
+package: build
+	cpack --config build/release/CPackConfig.cmake
 
 clean:
 	rm -rf build

@@ -8,8 +8,10 @@
 
 Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
-ScreenEngine::ScreenEngine(ColorScheme& colorScheme) : m_colorScheme(colorScheme) {
+ScreenEngine::ScreenEngine(ColorScheme& colorScheme, const QStringList& preloaded) : m_colorScheme(colorScheme) {
     addImportPath(u"qrc:/qt/qml"_s);
+    for (const QString& name : preloaded)
+        new QQmlComponent(this, component(name), QQmlComponent::Asynchronous, this);
 }
 
 void ScreenEngine::prepareProcess() {

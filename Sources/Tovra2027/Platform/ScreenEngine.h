@@ -12,7 +12,8 @@ class ScreenEngine : public QQmlEngine {
     Q_OBJECT
 
 public:
-    explicit ScreenEngine(ColorScheme& colorScheme);
+    /// Starts to load the components `preloaded` on the engine's own thread, while the caller gets on with its work.
+    explicit ScreenEngine(ColorScheme& colorScheme, const QStringList& preloaded = {});
 
     /// To be called once before the `QGuiApplication` is made.
     static void prepareProcess();

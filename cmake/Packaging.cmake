@@ -1,0 +1,28 @@
+# The program looks for its content in ../share/Tovra2027, so the folders below are not configurable.
+set_target_properties(Tovra2027 PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/Tovra2027")
+install(TARGETS Tovra2027 DESTINATION bin)
+install(TARGETS TovraCore DESTINATION lib/Tovra2027)
+install(DIRECTORY Resources/Content DESTINATION share/Tovra2027/Resources)
+install(FILES Resources/Tovra2027.desktop DESTINATION share/applications)
+install(FILES Resources/Tovra2027.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES NOTICE README.md README.zh-Hant.md DESTINATION share/doc/tovra2027)
+
+# What is loaded at run time (fonts, QML modules, TLS) is invisible to dpkg-shlibdeps, so it comes from the list.
+file(READ packages.txt packages)
+string(REGEX MATCH "# Running[^\n]*\n([^#]*)" _ "${packages}")
+string(STRIP "${CMAKE_MATCH_1}" runtime_packages)
+string(REPLACE "\n" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${runtime_packages}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packages.txt)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tovra2027)
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}")
+set(CPACK_PACKAGE_CONTACT "The Tovra2027 maintainers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Study application for China's legal professional qualification exam")
+set(CPACK_PACKAGE_DESCRIPTION "Practice questions, mock exams, knowledge cards, written cases and a weekly\nplan for the 2027 sitting, in Traditional Chinese.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS fcitx5-frontend-qt6)
+include(CPack)
