@@ -99,7 +99,7 @@ def first_day(program, folder, environment):
     @contextlib.contextmanager
     def visit():
         with running(program, env=environment) as process:
-            desktop.xdotool("search", "--sync", "--onlyvisible", "--pid", process.pid, "windowfocus", "--sync")
+            desktop.xdotool("search", "--sync", "--onlyvisible", "--class", "Tovra2027", "windowfocus", "--sync")
             yield
             desktop.xdotool("key", "ctrl+q")
             wait_for("Ctrl+Q ends the program cleanly", lambda: process.poll() == 0)
