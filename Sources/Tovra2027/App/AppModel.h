@@ -64,6 +64,8 @@ public:
     /// Null for an unknown id.
     const Subject* subject(const QString& id) const;
     const KnowledgePoint* knowledgePoint(const QString& id) const;
+    /// The question's cards in its own order, without those that no longer exist.
+    QList<KnowledgePoint> linkedKnowledge(const Question& question) const;
     std::optional<Question> question(const QString& id) const;
     /// The questions whose last answer was wrong, the most recently answered first.
     QList<Question> wrongQuestions() const;

@@ -55,6 +55,15 @@ const KnowledgePoint* AppModel::knowledgePoint(const QString& id) const {
     return withID(content().knowledge, id);
 }
 
+QList<KnowledgePoint> AppModel::linkedKnowledge(const Question& question) const {
+    QList<KnowledgePoint> points;
+    for (const QString& id : question.knowledgeIDs) {
+        if (const KnowledgePoint* point = knowledgePoint(id))
+            points.append(*point);
+    }
+    return points;
+}
+
 std::optional<Question> AppModel::question(const QString& id) const {
     const QList<Question> all = questions();
     const Question* found = withID(all, id);

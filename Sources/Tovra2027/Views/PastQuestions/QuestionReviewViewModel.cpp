@@ -37,11 +37,5 @@ void QuestionReviewViewModel::update() {
     m_badges.assign(badges);
 
     m_options.assign(m_question.options);
-
-    QList<KnowledgePoint> points;
-    for (const QString& id : std::as_const(m_question.knowledgeIDs)) {
-        if (const KnowledgePoint* point = app().knowledgePoint(id))
-            points.append(*point);
-    }
-    m_knowledge.assign(points);
+    m_knowledge.assign(app().linkedKnowledge(m_question));
 }

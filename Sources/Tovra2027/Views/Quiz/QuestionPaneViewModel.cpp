@@ -46,11 +46,5 @@ void QuestionPaneViewModel::update() {
     const Subject* subject = app().subject(m_question.subjectID);
     m_subject = subject ? *subject : Subject();
     m_options.assign(m_question.options);
-
-    QList<KnowledgePoint> points;
-    for (const QString& id : std::as_const(m_question.knowledgeIDs)) {
-        if (const KnowledgePoint* point = app().knowledgePoint(id))
-            points.append(*point);
-    }
-    m_links.assign(points);
+    m_links.assign(app().linkedKnowledge(m_question));
 }

@@ -8,6 +8,9 @@ Pressable {
 
     required property int index
 
+    // The focus ring keeps clear of the content.
+    leftInset: -6
+    rightInset: -6
     topInset: index > 0 ? 1 : 0
     topPadding: verticalPadding + topInset
 
