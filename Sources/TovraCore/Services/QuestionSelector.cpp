@@ -36,8 +36,10 @@ QString normalize(QString text) {
 QList<Question> filter(const QList<Question>& questions, const QuestionFilter& criteria) {
     if (criteria == QuestionFilter{})
         return questions;
+    const QList<const Question*> found = matching(questions, criteria);
     QList<Question> kept;
-    for (const Question* question : matching(questions, criteria))
+    kept.reserve(found.size());
+    for (const Question* question : found)
         kept.append(*question);
     return kept;
 }
