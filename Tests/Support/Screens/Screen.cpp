@@ -118,13 +118,14 @@ void Screen::waitUntil(const std::function<bool()>& condition) {
 QList<QQuickItem*> Screen::visibleItems() {
     QList<QQuickItem*> items;
     collect(window().contentItem(), items);
-    const auto popup =
-        std::ranges::find_if(items, [](const QQuickItem* item) { return item->inherits("QQuickPopupItem"); });
-    if (popup != items.end()) {
-        const double lowest = (*popup)->parentItem()->z();
+    const auto topmost = std::find_if(items.rbegin(), items.rend(),
+                                      [](const QQuickItem* item) { return item->inherits("QQuickPopupItem"); });
+    if (topmost != items.rend()) {
+        QQuickItem* popup = *topmost;
         items.clear();
+        collect(popup, items);
         for (QQuickItem* layer : window().contentItem()->childItems()) {
-            if (layer->z() >= lowest)
+            if (layer->z() > popup->parentItem()->z())
                 collect(layer, items);
         }
     }

@@ -45,7 +45,6 @@ RowLayout {
     FilledButtonStyle {
         id: step
         enabled: root.quiz.canTakeStep
-        opacity: !enabled ? 0.45 : down ? 0.8 : 1
         symbol: root.quiz.stepSymbol
         text: root.quiz.stepTitle
         compact: true

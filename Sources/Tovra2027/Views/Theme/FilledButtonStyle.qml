@@ -9,7 +9,7 @@ PlainButton {
     color: "white"
     horizontalPadding: compact ? 13 : 18
     verticalPadding: compact ? 8 : 10
-    opacity: down ? 0.8 : 1
+    pressedOpacity: 0.8
     scale: down ? 0.985 : 1
     surface.radius: 11
     surface.fill: tint

@@ -10,9 +10,11 @@ Pressable {
     property alias size: label.size
     property alias weight: label.weight
     property alias color: label.color
+    property real pressedOpacity: 0.75
 
     spacing: 6
-    opacity: down ? 0.75 : 1
+    // A screen that is fading out is disabled as a whole, which should not dim its buttons.
+    opacity: !enabled && parent?.enabled ? 0.45 : down ? pressedOpacity : 1
 
     contentItem: Item {
         implicitWidth: label.implicitWidth
