@@ -16,15 +16,27 @@ void LineHeight::setPixels(double pixels) {
 }
 
 void LineHeight::apply() {
-    // Typed and pasted paragraphs inherit the format, so only a new text as a whole lacks it.
     QTextDocument* document = m_document ? m_document->textDocument() : nullptr;
-    if (!document || m_pixels <= 0 || document->firstBlock().blockFormat().lineHeight() == m_pixels)
+    if (!document || m_pixels <= 0)
+        return;
+
+    // Typed paragraphs inherit the format; pasted ones and a new text as a whole lack it.
+    QTextBlock block = document->firstBlock();
+    while (block.isValid() && block.blockFormat().lineHeight() == m_pixels)
+        block = block.next();
+    if (!block.isValid())
         return;
 
     QTextBlockFormat format;
     format.setLineHeight(m_pixels, QTextBlockFormat::FixedHeight);
-    QTextCursor all(document);
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(format);
-    document->clearUndoRedoStacks();
+    QTextCursor rest(block);
+    rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+
+    // The format is undone with the edit that called for it, and is never a step of its own.
+    const bool followsEdit = document->isUndoAvailable();
+    rest.joinPreviousEditBlock();
+    rest.mergeBlockFormat(format);
+    rest.endEditBlock();
+    if (!followsEdit)
+        document->clearUndoRedoStacks();
 }

@@ -4,7 +4,7 @@
 #include <QQuickTextDocument>
 #include <QtQml/qqmlregistration.h>
 
-/// Gives a `TextEdit` the fixed line height that it has no property for, also after its text is replaced.
+/// Gives a `TextEdit` the fixed line height that it has no property for, also after its text is replaced or pasted.
 class LineHeight : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -55,6 +55,7 @@ Flickable {
         id: column
         x: root.horizontalPadding
         y: root.topPadding
-        width: root.width - 2 * root.horizontalPadding
+        // Any roomy width until the area has one: nested layouts that start squeezed keep their wrapped heights.
+        width: (root.width || 600) - 2 * root.horizontalPadding
     }
 }

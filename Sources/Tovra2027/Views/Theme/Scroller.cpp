@@ -28,6 +28,9 @@ void Scroller::setFlickable(QQuickItem* flickable) {
 }
 
 void Scroller::reveal(QQuickItem* item, const QRectF& area) {
+    // An editor reports its cursor while the scroll area is still being built.
+    if (!m_flickable)
+        return;
     constexpr double margin = 12;
     const QRectF shown = item->mapRectToItem(m_flickable, area);
     const double start = (isVertical() ? shown.top() : shown.left()) - margin;
