@@ -100,4 +100,20 @@ TEST_F(Subjective, ACardOpensItsTemplateInFull) {
     EXPECT_EQ(screen.focusedName(), u"空模板"_s);
 }
 
+TEST_F(Subjective, EveryShippedTemplateAndCaseFitsTheSmallestWindow) {
+    screen.start();
+    screen.show(AppSection::subjective);
+    for (const AnswerTemplate& item : screen.app().content().templates) {
+        screen.click(item.title);
+        EXPECT_EQ(screen.layoutFaults(), QStringList()) << item.id.toStdString();
+        screen.click(u"關閉"_s);
+    }
+    for (const SubjectiveCase& item : screen.app().content().cases) {
+        screen.app().setActiveCasePractice(item);
+        screen.settle();
+        screen.click(u"直接看參考"_s);
+        EXPECT_EQ(screen.layoutFaults(), QStringList()) << item.id.toStdString();
+    }
+}
+
 } // namespace
