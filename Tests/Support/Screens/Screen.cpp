@@ -140,6 +140,13 @@ QStringList Screen::texts() {
     return names;
 }
 
+QStringList Screen::textsAfter(const QString& name, qsizetype count) {
+    const QStringList all = texts();
+    QStringList following(std::ranges::find(all, name), all.end());
+    following.removeAll(name);
+    return following.mid(0, count);
+}
+
 QList<QQuickItem*> Screen::findAll(const QString& name) {
     QList<QQuickItem*> found;
     for (QQuickItem* item : visibleItems()) {

@@ -25,6 +25,8 @@ public:
 
     /// The names of all that is visible and built, in the order of the layout, scrolled into view or not.
     QStringList texts();
+    /// The `count` names that follow the first `name`: the rest of its row or card.
+    QStringList textsAfter(const QString& name, qsizetype count);
     bool has(const QString& name) { return !findAll(name).isEmpty(); }
     /// A control hides the labels of the same name that make up its face.
     QList<QQuickItem*> findAll(const QString& name);

@@ -18,6 +18,7 @@ Pressable {
     verticalPadding: 6
 
     Layout.fillWidth: true
+    Accessible.description: isDone ? "已完成" : progressText
 
     contentItem: RowLayout {
         spacing: 11

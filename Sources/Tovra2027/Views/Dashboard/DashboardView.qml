@@ -40,7 +40,12 @@ Page {
                 title: "今日任務"
                 size: 17
 
-                Label { text: dashboard.completedTasks; size: 11; color: Theme.secondaryText }
+                Label {
+                    text: dashboard.completedTasks
+                    size: 11
+                    color: Theme.secondaryText
+                    Layout.alignment: Qt.AlignBaseline
+                }
             }
             Repeater {
                 model: dashboard.tasks
