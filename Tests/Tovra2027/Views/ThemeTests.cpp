@@ -73,6 +73,23 @@ TEST_F(Kit, TextIsPlainAndItsLinesAreSpacedFromTheFontSize) {
     EXPECT_NEAR(screen.find(u"丁\n戊\n己"_s).height(), 3 * 15 + 2 * 5, 1);
 }
 
+TEST_F(Kit, AChineseUnitDoesNotMoveARoundedFigureOffItsBaseline) {
+    for (const int size : {20, 25}) {
+        place(R"(Page {
+            id: page
+            property int size
+            Label { text: "12"; size: page.size; design: Theme.Rounded }
+            Label { text: "12 天"; size: page.size; design: Theme.Rounded }
+        })",
+              {{u"size"_s, size}});
+        const auto digits = [&](const QString& text) {
+            const QPoint corner = Screen::place(screen.find(text)).topLeft().toPoint();
+            return screen.picture().copy({corner, screen.find(u"12"_s).size().toSize()});
+        };
+        EXPECT_TRUE(digits(u"12 天"_s) == digits(u"12"_s)) << size;
+    }
+}
+
 TEST_F(Kit, SheetsAndAlertsKeepKeysAndClicksToThemselvesAndGiveTheFocusBack) {
     for (const char* modal : {R"(Sheet { width: 620; height: 560; title: "題"; PlainButton { text: "內" })",
                               R"(Alert { title: "題"; cancelTitle: "取消"; confirmTitle: "內")"}) {

@@ -66,7 +66,8 @@ Pressable {
             SymbolImage { name: "list.bullet"; size: 9; weight: Font.Medium; color: root.footerColor }
             Label { text: root.ruleCount; size: 9; weight: Font.Medium; color: root.footerColor }
             Label { text: "·"; size: 9; weight: Font.Medium; color: root.footerColor }
-            Label { text: root.trapCount; size: 9; weight: Font.Medium; color: root.footerColor; Layout.fillWidth: true }
+            Label { text: root.trapCount; size: 9; weight: Font.Medium; color: root.footerColor }
+            Spacer {}
             Chevron { weight: Font.Medium; color: root.footerColor }
         }
     }

@@ -14,14 +14,13 @@ Text {
     // The padding trims the font's loose line to the theme's, and the spacing from below the last line.
     readonly property int tightLine: Theme.lineHeight(size)
     readonly property int fontLine: Theme.naturalLineHeight(font)
-    readonly property int textLine: design === Theme.Rounded ? Theme.naturalLineHeight(font, text) : fontLine
 
     font: Theme.font(size, weight, design, simplified, tracking, struckOut)
     color: Theme.primaryText
     textFormat: Text.PlainText
     lineHeightMode: Text.FixedHeight
     lineHeight: tightLine + lineSpacing
-    topPadding: Math.floor((tightLine - textLine) / 2)
+    topPadding: Math.floor((tightLine - fontLine) / 2) - (design === Theme.Rounded ? Theme.baselineDrop(font, text) : 0)
     bottomPadding: tightLine - Math.max(fontLine, lineHeight) - topPadding
 
     Accessible.role: Accessible.StaticText

@@ -28,9 +28,14 @@ QFont Theme::font(double size, int weight, Design design, bool simplified, doubl
     return font;
 }
 
-int Theme::naturalLineHeight(const QFont& font, const QString& text) {
-    QFont tallest = font;
-    if (std::ranges::any_of(text, [](QChar character) { return character.script() == QChar::Script_Han; }))
-        tallest.setFamilies({font.families().constLast()});
-    return qCeil(QFontMetricsF(tallest).height());
+int Theme::naturalLineHeight(const QFont& font) {
+    return qCeil(QFontMetricsF(font).height());
+}
+
+int Theme::baselineDrop(const QFont& font, const QString& text) {
+    if (std::ranges::none_of(text, [](QChar character) { return character.script() == QChar::Script_Han; }))
+        return 0;
+    QFont chinese = font;
+    chinese.setFamilies({font.families().constLast()});
+    return qRound(QFontMetricsF(chinese).ascent()) - qRound(QFontMetricsF(font).ascent());
 }

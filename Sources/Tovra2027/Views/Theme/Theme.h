@@ -64,8 +64,10 @@ public:
 
     /// The height of one line of text, without line spacing. The fonts' own lines are far looser.
     Q_INVOKABLE static int lineHeight(double size) { return qRound(size * 1.25); }
-    /// The height that the fonts would give a line of `text`. Chinese characters make a rounded line higher.
-    Q_INVOKABLE static int naturalLineHeight(const QFont& font, const QString& text = {});
+    /// The height that the font would give a line.
+    Q_INVOKABLE static int naturalLineHeight(const QFont& font);
+    /// How far the Chinese characters in `text` push down the baseline of a rounded line.
+    Q_INVOKABLE static int baselineDrop(const QFont& font, const QString& text);
 
 signals:
     void schemeChanged();
