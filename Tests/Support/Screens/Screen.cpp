@@ -184,6 +184,15 @@ void Screen::click(QQuickItem& item) {
     settle();
 }
 
+void Screen::doubleClick(QPointF position) {
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, position.toPoint());
+    // The test library sets every click apart in time from the next.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    settle();
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, position.toPoint());
+    settle();
+}
+
 void Screen::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(&window(), key, modifiers);
     settle();

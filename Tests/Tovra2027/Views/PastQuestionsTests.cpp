@@ -119,6 +119,23 @@ TEST_F(PastQuestions, AStoreChangeKeepsTheFiltersThePlaceTheFocusAndTheOpenSheet
     EXPECT_EQ(screen.focusedName(), stem);
 }
 
+TEST_F(PastQuestions, ADoubleClickOnARowOnlyOpensItsSheet) {
+    screen.start();
+    const KnowledgePoint card = screen.app().content().knowledge.first();
+    questions.append({Fixtures::question(u"e"_s), Fixtures::question(u"f"_s)});
+    for (Question& each : questions)
+        each.knowledgeIDs = {card.id};
+    open();
+    for (const QString& control : {card.title, u"收藏題目"_s, u"練這題"_s}) {
+        screen.click(u"题干 b"_s);
+        const QPointF position = Screen::place(screen.find(control)).center() + QPointF(25, 0);
+        screen.press(Qt::Key_Escape);
+        screen.doubleClick(position);
+        ASSERT_TRUE(screen.has(u"收藏題目"_s) && screen.has(u"題目詳情"_s)) << control.toStdString();
+        screen.press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(PastQuestions, TheSheetMarksEveryCorrectOption) {
     open();
     screen.click(u"题干 b"_s);

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,7 @@ protected:
     /// Presses a button and returns at once, before the next screen is built or this one has faded.
     void trigger(const QString& name) { QMetaObject::invokeMethod(&screen.find(name), "clicked"); }
 
+    QPointF middle(const QString& name) { return Screen::place(screen.find(name)).center(); }
     QString selected() const { return session->currentSelected().join(QString()); }
     QAccessibleInterface& accessible(const QString& name) {
         return *QAccessible::queryAccessibleInterface(&screen.find(name));
@@ -108,6 +110,52 @@ TEST_F(Quiz, LettersAndSpaceAloneLeadThroughAPracticeButNotOutOfItsResult) {
     EXPECT_EQ(screen.app().store().totalAttempts(), 3);
     screen.press(Qt::Key_Tab);
     EXPECT_EQ(screen.focusedName(), u"完成"_s);
+}
+
+TEST_F(Quiz, NeitherADoubleClickNorAHeldSpaceSkipsAnExplanation) {
+    begin(PracticeMode::practice);
+    press("A");
+    // Both clicks come before the next frame has moved the button away.
+    QTest::mouseDClick(&screen.window(), Qt::LeftButton, {}, middle(submit).toPoint());
+    screen.settle();
+    ASSERT_TRUE(screen.has(u"答對了"_s));
+
+    press(" A");
+    QTest::keyPress(&screen.window(), Qt::Key_Space);
+    for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent repeat(type, Qt::Key_Space, {}, u" "_s, true);
+        QCoreApplication::sendEvent(&screen.window(), &repeat);
+    }
+    QTest::keyRelease(&screen.window(), Qt::Key_Space);
+    screen.settle();
+    EXPECT_TRUE(screen.has(u"答錯了"_s));
+}
+
+TEST_F(Quiz, ADoubleClickOnNextDoesNotAnswerTheQuestionThatComesUnderThePointer) {
+    QList<Question> questions = threeQuestions();
+    questions[1].options.last().text += u"\n丁"_s.repeated(10);
+    begin(PracticeMode::exam, questions);
+    screen.doubleClick(middle(next));
+    EXPECT_THAT(screen.texts(), IsSupersetOf({u"第 2 / 3 題"_s, u"已答 0"_s}));
+}
+
+TEST_F(Quiz, SubmittingByKeyBringsTheVerdictAndTheButtonIntoView) {
+    QList<Question> questions = threeQuestions();
+    questions[0].stem += u"\n案情"_s.repeated(40);
+    questions[0].analysis = u"甲正确。"_s.repeated(250);
+    questions[1].analysis = u"甲正确。\n"_s.repeated(80);
+    begin(PracticeMode::practice, questions);
+    const auto isInView = [&](const QString& name) {
+        const QRectF place = Screen::place(screen.find(name));
+        return place.top() > Screen::place(screen.find(u"退出"_s)).bottom() &&
+               place.bottom() < screen.window().height();
+    };
+
+    press("A ");
+    EXPECT_TRUE(isInView(u"答對了"_s));
+    EXPECT_TRUE(isInView(next));
+    press(" A ");
+    EXPECT_TRUE(isInView(u"答錯了"_s)) << "what is higher than the window is read from its top";
 }
 
 TEST_F(Quiz, LettersWorkWhereverTheFocusHasGoneButNotUnderAnAlert) {

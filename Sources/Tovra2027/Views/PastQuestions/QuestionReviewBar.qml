@@ -34,8 +34,15 @@ Item {
             tint: Theme.gold
             compact: true
             onClicked: root.favoriteToggled()
+            onDoubleClicked: {}
         }
         Spacer {}
-        FilledButtonStyle { symbol: "play.fill"; text: "練這題"; compact: true; onClicked: root.practiceRequested() }
+        FilledButtonStyle {
+            symbol: "play.fill"
+            text: "練這題"
+            compact: true
+            onClicked: root.practiceRequested()
+            onDoubleClicked: {}
+        }
     }
 }

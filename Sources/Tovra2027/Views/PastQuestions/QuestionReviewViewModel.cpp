@@ -31,7 +31,7 @@ void QuestionReviewViewModel::update() {
     QList<Badge> badges;
     if (const Subject* subject = app().subject(m_question.subjectID))
         badges.append({subject->name, Color::fromHex(subject->color)});
-    badges.append({u"正確答案："_s + m_question.answer.join(u'、'), Palette::green});
+    badges.append({QuestionText::correctAnswer(m_question), Palette::green});
     if (hasKnowledge())
         badges.append({u"關聯 %1 張考點"_s.arg(m_question.knowledgeIDs.size()), Palette::gold});
     m_badges.assign(badges);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tovra2027/Views/Theme/QuestionText.h"
 #include "Tovra2027/Views/Theme/ViewModel.h"
 
 #include <QColor>
@@ -32,7 +33,7 @@ public:
     QString analysis() const { return m_question.analysis.value_or(QString()); }
     bool hasKnowledge() const { return !m_question.knowledgeIDs.isEmpty(); }
     Rows* knowledge() { return &m_knowledge; }
-    QString sourceLine() const { return u"來源：%1 · %2"_s.arg(m_question.source, m_question.sourceNote); }
+    QString sourceLine() const { return QuestionText::source(m_question); }
     bool isFavorite() const { return app().store().isFavorite(m_question.id); }
 
     Q_INVOKABLE void toggleFavorite() { app().store().toggleFavorite(m_question.id); }

@@ -11,6 +11,8 @@ Pressable {
     padding: 10
     surface.radius: 9
     surface.fill: Theme.insetBackground
+    // The first click may have been on the row that opened the sheet.
+    onDoubleClicked: {}
 
     Layout.fillWidth: true
 

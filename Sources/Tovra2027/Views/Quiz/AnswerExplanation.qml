@@ -65,6 +65,7 @@ Box {
                 surface.radius: 9
                 surface.fill: Qt.alpha(Theme.crimson, 0.06)
                 onClicked: root.question.openKnowledge(knowledgeID)
+                onDoubleClicked: {}
                 Layout.fillWidth: true
 
                 contentItem: RowLayout {

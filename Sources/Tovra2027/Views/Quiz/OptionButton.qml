@@ -26,6 +26,8 @@ Pressable {
     surface.stroke: showsCorrect ? Qt.alpha(Theme.green, 0.6)
                   : selected ? Qt.alpha(Theme.crimson, revealed ? 0.7 : 0.55)
                   : Theme.strokeColor
+    // The first click may have been on the button that brought this question.
+    onDoubleClicked: {}
 
     Layout.fillWidth: true
     Accessible.selected: selected

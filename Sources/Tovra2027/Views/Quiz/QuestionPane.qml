@@ -10,6 +10,8 @@ Card {
 
     required property QuestionPaneViewModel question
 
+    readonly property alias explanation: explanation
+
     padding: 22
     spacing: 16
 
@@ -37,6 +39,7 @@ Card {
         }
     }
     LazyItem {
+        id: explanation
         active: root.question.isRevealed
         visible: active
         sourceComponent: AnswerExplanation { question: root.question }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tovra2027/Views/Quiz/QuizSessionViewModel.h"
+#include "Tovra2027/Views/Theme/QuestionText.h"
 
 #include <QColor>
 
@@ -44,12 +45,12 @@ public:
     Rows* options() { return &m_options; }
     bool isRevealed() const { return session().currentRevealed(); }
     bool isCorrect() const;
-    QString correctAnswer() const { return correctAnswerText(m_question); }
-    QString yourAnswer() const { return yourAnswerText(session().currentSelected()); }
+    QString correctAnswer() const { return QuestionText::correctAnswer(m_question); }
+    QString yourAnswer() const { return QuestionText::yourAnswer(session().currentSelected()); }
     QString analysis() const { return m_question.analysis.value_or(QString()); }
     bool isLinked() const { return !m_question.knowledgeIDs.isEmpty(); }
     Rows* links() { return &m_links; }
-    QString source() const { return u"來源：%1 · %2"_s.arg(m_question.source, m_question.sourceNote); }
+    QString source() const { return QuestionText::source(m_question); }
 
     Q_INVOKABLE void select(const QString& label) { session().select(label); }
     /// Selects the option whose letter was pressed, if any.

@@ -18,6 +18,15 @@ FocusScope {
         id: current
         onSelectedByKey: navigation.focusForward(Qt.ShortcutFocusReason)
     }
+    // The explanation pushes the focused button down, often out of the window.
+    Connections {
+        target: root.quiz
+        enabled: navigation.stepShowsFocus
+
+        function onSubmitted() {
+            area.revealSpan(pane.explanation, navigation);
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -34,6 +43,8 @@ FocusScope {
 
             // The margins lie inside the area, which would otherwise cut off the card's shadow.
             ScrollArea {
+                id: area
+
                 readonly property int questionIndex: root.quiz.currentIndex
 
                 horizontalPadding: root.quiz.isExam ? 18 : Math.max(Math.round((width - 940) / 2), 42)
@@ -43,6 +54,7 @@ FocusScope {
                 Layout.leftMargin: root.quiz.isExam ? 6 : 0
 
                 QuestionPane {
+                    id: pane
                     visible: current.hasQuestion
                     question: current
 

@@ -7,6 +7,8 @@ RowLayout {
 
     required property QuizViewModel quiz
 
+    readonly property bool stepShowsFocus: step.visualFocus
+
     // Puts the focus on the button that leads on, so that letters and Space alone work through a session.
     function focusForward(reason: int) {
         const button = quiz.offersNext ? next : step;
@@ -49,5 +51,7 @@ RowLayout {
         text: root.quiz.stepTitle
         compact: true
         onClicked: root.quiz.takeStep()
+        // A second click would take the next step too, past the explanation.
+        onDoubleClicked: {}
     }
 }

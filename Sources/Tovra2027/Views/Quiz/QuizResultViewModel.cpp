@@ -2,6 +2,7 @@
 
 #include "Tovra2027/Views/Theme/Format.h"
 #include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Theme/QuestionText.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ QuizResultViewModel::QuizResultViewModel()
           {"subjectColor", [this](const QuizAnswerResult& result) { return Color::fromHex(subjectOf(result).color); }},
           {"yearAndKind", &yearAndKind},
           {"stem", [](const QuizAnswerResult& result) { return result.question.stem; }},
-          {"yourAnswer", [](const QuizAnswerResult& result) { return yourAnswerText(result.selected); }},
-          {"correctAnswer", [](const QuizAnswerResult& result) { return correctAnswerText(result.question); }},
+          {"yourAnswer", [](const QuizAnswerResult& result) { return QuestionText::yourAnswer(result.selected); }},
+          {"correctAnswer",
+           [](const QuizAnswerResult& result) { return QuestionText::correctAnswer(result.question); }},
       } {}
 
 QString QuizResultViewModel::percent() const {

@@ -22,9 +22,6 @@ protected:
     /// False once the user has left the session.
     bool isActive() const { return app().activeQuiz() == m_session; }
 
-    static QString yourAnswerText(const QStringList& selected);
-    static QString correctAnswerText(const Question& question);
-
     void start() override;
 
 private:

@@ -127,6 +127,7 @@ void QuizViewModel::submitPractice() {
     }
     session().submitCurrent();
     app().store().recordAttempt(*question, selected, 0, session().mode());
+    emit submitted();
 }
 
 void QuizViewModel::tick() {

@@ -62,6 +62,7 @@ public:
 
 signals:
     void ticked();
+    void submitted();
 
 private:
     /// What the main button does. It is one button throughout, so the focus stays on it from step to step.

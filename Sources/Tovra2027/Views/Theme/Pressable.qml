@@ -4,6 +4,7 @@ import Tovra
 
 // The base of everything clickable: reached with Tab, pressed with Space, and named by its `text`.
 // Give it a `contentItem`, and style what lies behind through `surface`.
+// With an empty `onDoubleClicked` it ignores the second click of a double click, wherever the first one went.
 T.AbstractButton {
     id: root
 
@@ -13,6 +14,8 @@ T.AbstractButton {
     implicitHeight: Math.ceil(implicitContentHeight) + topPadding + bottomPadding
     focusPolicy: Qt.StrongFocus
 
+    // Space held down is one press.
+    Keys.onReleased: event => event.accepted = event.key === Qt.Key_Space && event.isAutoRepeat
     Accessible.role: Accessible.Button
     Accessible.name: text
 

@@ -25,6 +25,10 @@ Flickable {
         scroller.reveal(item, area);
     }
 
+    function revealSpan(first: Item, last: Item) {
+        scroller.revealSpan(first, last);
+    }
+
     contentHeight: column.implicitHeight + topPadding + bottomPadding
     interactive: false
     boundsBehavior: Flickable.StopAtBounds

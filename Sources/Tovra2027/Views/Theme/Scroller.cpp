@@ -41,6 +41,14 @@ void Scroller::reveal(QQuickItem* item, const QRectF& area) {
         scrollBy(std::min(overhang, start));
 }
 
+void Scroller::revealSpan(QQuickItem* first, QQuickItem* last) {
+    const auto revealBoth = [this, from = QPointer(first), to = QPointer(last)] {
+        if (from && to)
+            reveal(from, from->boundingRect() | to->mapRectToItem(from, to->boundingRect()));
+    };
+    connect(m_flickable->window(), &QQuickWindow::afterAnimating, this, revealBoth, Qt::SingleShotConnection);
+}
+
 void Scroller::scrollPages(int count) {
     scrollBy(count * viewportLength() * 0.9);
 }

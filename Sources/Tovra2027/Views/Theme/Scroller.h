@@ -18,6 +18,8 @@ public:
 
     /// Scrolls just far enough to show `area`, which is in the coordinates of `item`.
     Q_INVOKABLE void reveal(QQuickItem* item, const QRectF& area);
+    /// Shows all from `first` down to `last`, or as much of its start as fits, once the next frame is laid out.
+    Q_INVOKABLE void revealSpan(QQuickItem* first, QQuickItem* last);
     /// Scrolls by `count` viewports, less a line or two of overlap.
     Q_INVOKABLE void scrollPages(int count);
 
