@@ -3,6 +3,7 @@
 #include "Tovra2027/Views/Theme/Palette.h"
 #include "Tovra2027/Views/Theme/RowModel.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 
 #include <gmock/gmock.h>
@@ -119,6 +120,30 @@ TEST_F(Kit, SheetsAndAlertsKeepKeysAndClicksToThemselvesAndGiveTheFocusBack) {
         screen.press(Qt::Key_Space);
         EXPECT_EQ(page.property("opened").toInt(), 2);
     }
+}
+
+TEST_F(Kit, TheFocusRingGoesIntoAnAlertAndComesBack) {
+    place(R"(Page {
+        PlainButton { text: "開"; onClicked: presenter.active = true }
+        Presenter { id: presenter; sourceComponent: Alert { cancelTitle: "取消"; onDismissed: presenter.active = false } }
+    })");
+    const auto hasRing = [&](const QString& name) { return screen.find(name).property("visualFocus").toBool(); };
+    screen.press(Qt::Key_Tab);
+    screen.press(Qt::Key_Space);
+    EXPECT_TRUE(hasRing(u"取消"_s));
+    screen.press(Qt::Key_Space);
+    EXPECT_TRUE(hasRing(u"開"_s));
+}
+
+TEST_F(Kit, TheWordsOnAButtonAreReadOutOnce) {
+    place(R"(Page {
+        FilledButtonStyle { text: "開始" }
+        Pressable { text: "民法"; contentItem: Row { Heading { text: "民法" } Label { text: "32 題" } } }
+    })");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&screen.find(u"開始"_s))->childCount(), 0);
+    const QAccessibleInterface* subject = QAccessible::queryAccessibleInterface(&screen.find(u"民法"_s));
+    ASSERT_EQ(subject->childCount(), 1);
+    EXPECT_EQ(subject->child(0)->text(QAccessible::Name), u"32 題"_s);
 }
 
 TEST_F(Kit, TheGridBuildsOnlyWhatIsInViewAndTabWalksThroughItInOrder) {

@@ -5,7 +5,6 @@ import Tovra
 Item {
     id: root
 
-
     RootViewModel {
         id: shell
         onStageChanged: stage.replace(shell.stage)

@@ -18,6 +18,7 @@ Modal {
     height: implicitContentHeight + topPadding + bottomPadding
     padding: 22
     fill: Theme.cardBackground
+    onOpened: cancel.forceActiveFocus(Qt.TabFocusReason)
 
     contentItem: ColumnLayout {
         spacing: 10
@@ -36,7 +37,6 @@ Modal {
             SoftButtonStyle {
                 id: cancel
                 tint: Theme.secondaryText
-                focus: true
                 onClicked: root.dismissed()
             }
             FilledButtonStyle {

@@ -8,6 +8,7 @@ T.Popup {
     id: root
 
     property Item returnFocusTo
+    property int returnFocusReason
     property alias fill: surface.fill
 
     signal dismissed
@@ -30,8 +31,12 @@ T.Popup {
         shadowOffset: 10
     }
 
-    onAboutToShow: returnFocusTo = parent.Window.activeFocusItem
-    onClosed: returnFocusTo?.forceActiveFocus(Qt.PopupFocusReason)
+    onAboutToShow: {
+        returnFocusTo = parent.Window.activeFocusItem;
+        // A control shows its ring only when the keyboard brought the focus to it.
+        returnFocusReason = (returnFocusTo as T.Control)?.visualFocus ? Qt.ShortcutFocusReason : Qt.PopupFocusReason;
+    }
+    onClosed: returnFocusTo?.forceActiveFocus(returnFocusReason)
     Component.onCompleted: open()
     T.Overlay.modal: Rectangle {
         color: Qt.alpha("black", Theme.dark ? 0.5 : 0.3)

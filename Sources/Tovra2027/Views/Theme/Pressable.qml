@@ -10,6 +10,14 @@ T.AbstractButton {
 
     readonly property alias surface: surface
 
+    // The button is announced by its name, so the label that shows the same words is not read out again.
+    function muteCaption(part: Item) {
+        if ((part as Text)?.text === root.Accessible.name)
+            part.Accessible.ignored = true;
+        for (let index = 0; index < part.children.length; ++index)
+            muteCaption(part.children[index]);
+    }
+
     implicitWidth: Math.ceil(implicitContentWidth) + leftPadding + rightPadding
     implicitHeight: Math.ceil(implicitContentHeight) + topPadding + bottomPadding
     focusPolicy: Qt.StrongFocus
@@ -18,6 +26,7 @@ T.AbstractButton {
     Keys.onReleased: event => event.accepted = event.key === Qt.Key_Space && event.isAutoRepeat
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Component.onCompleted: muteCaption(root)
 
     background: Surface {
         id: surface

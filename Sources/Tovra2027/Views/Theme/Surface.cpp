@@ -33,21 +33,8 @@ QVarLengthArray<Band, 3> bands(int length, int pictureLength, const SurfaceStyle
 
 } // namespace
 
-Surface::Surface(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
+Surface::Surface(QQuickItem* parent) : PictureItem(parent) {
     connect(this, &Surface::styleChanged, this, &QQuickItem::update);
-}
-
-void Surface::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
-        update();
-}
-
-void Surface::itemChange(ItemChange change, const ItemChangeData& data) {
-    QQuickItem::itemChange(change, data);
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged)
-        update();
 }
 
 QSGNode* Surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -66,10 +53,8 @@ QSGNode* Surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QSGTexture* texture = window()->createTextureFromImage(picture);
     for (const Band& row : bands(size.height(), picture.height(), style, scale)) {
         for (const Band& column : bands(size.width(), picture.width(), style, scale)) {
-            QSGImageNode* patch = window()->createImageNode();
-            patch->setTexture(texture);
+            QSGImageNode* patch = createNode(texture);
             patch->setOwnsTexture(root->childCount() == 0);
-            patch->setFiltering(QSGTexture::Nearest);
             patch->setRect(column.start, row.start, column.length, row.length);
             patch->setSourceRect(column.sourceStart, row.sourceStart, column.sourceLength, row.sourceLength);
             root->appendChildNode(patch);

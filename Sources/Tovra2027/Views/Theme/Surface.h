@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Tovra2027/Views/Theme/PictureItem.h"
+
 #include <QColor>
-#include <QQuickItem>
 
 /// A filled, outlined and shadowed rectangle with continuous corners; a capsule or a circle when `round`.
 /// It stretches one small picture, so any size costs the same and it needs no shaders.
-class Surface : public QQuickItem {
+class Surface : public PictureItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -25,8 +26,6 @@ signals:
     void styleChanged();
 
 protected:
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:

@@ -2,10 +2,10 @@
 
 #include "Tovra2027/Platform/Symbols.h"
 
-#include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
-SymbolImage::SymbolImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
+SymbolImage::SymbolImage(QQuickItem* parent) : PictureItem(parent) {
     setImplicitSize(side(), side());
     connect(this, &SymbolImage::lookChanged, this, [this] {
         setImplicitSize(side(), side());
@@ -13,10 +13,17 @@ SymbolImage::SymbolImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
     });
 }
 
-void SymbolImage::paint(QPainter* painter) {
-    if (m_name.isEmpty())
-        return;
+QSGNode* SymbolImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    if (!isVisible() || m_name.isEmpty())
+        return nullptr;
+
     const double scale = window()->effectiveDevicePixelRatio();
-    const QRect target(qRound(width() - side()) / 2, qRound(height() - side()) / 2, side(), side());
-    painter->drawImage(target, Symbols::image(m_name, qRound(side() * scale), m_color, m_weight));
+    const QImage picture = Symbols::image(m_name, qRound(side() * scale), m_color, m_weight);
+    QSGImageNode* node = createNode(window()->createTextureFromImage(picture));
+    node->setOwnsTexture(true);
+    node->setRect(
+        {QPoint(qRound(width() - side()) / 2, qRound(height() - side()) / 2), QSizeF(picture.size()) / scale});
+    node->setSourceRect(picture.rect());
+    return node;
 }

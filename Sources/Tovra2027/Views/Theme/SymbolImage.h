@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "Tovra2027/Views/Theme/PictureItem.h"
+
+#include <QColor>
 
 /// A tinted symbol, as large as it would stand in a text of `size`, centred in the item.
-class SymbolImage : public QQuickPaintedItem {
+class SymbolImage : public PictureItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -15,10 +17,11 @@ class SymbolImage : public QQuickPaintedItem {
 public:
     explicit SymbolImage(QQuickItem* parent = nullptr);
 
-    void paint(QPainter* painter) override;
-
 signals:
     void lookChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     int side() const { return qRound(m_size * 1.15); }
