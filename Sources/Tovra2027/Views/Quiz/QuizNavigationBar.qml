@@ -47,6 +47,7 @@ RowLayout {
     FilledButtonStyle {
         id: step
         enabled: root.quiz.canTakeStep
+        dimsWhenDisabled: true
         symbol: root.quiz.stepSymbol
         text: root.quiz.stepTitle
         compact: true

@@ -40,6 +40,7 @@ Card {
             text: "套用日期"
             compact: true
             enabled: root.settings.canApplyDates
+            dimsWhenDisabled: true
             onClicked: root.settings.applyDates()
         }
         SoftButtonStyle {

@@ -38,6 +38,7 @@ Modal {
                 tint: Theme.secondaryText
                 compact: true
                 enabled: panel.canGoUp
+                dimsWhenDisabled: true
                 onClicked: panel.goUp()
             }
             Label { text: panel.folder; size: 12; weight: Font.Medium; elide: Text.ElideLeft; Layout.fillWidth: true }
@@ -109,6 +110,7 @@ Modal {
                 text: panel.isNamingFolder ? "建立" : "儲存"
                 tint: Theme.blue
                 enabled: panel.canConfirm
+                dimsWhenDisabled: true
                 onClicked: panel.confirm()
             }
         }

@@ -11,10 +11,11 @@ Pressable {
     property alias weight: label.weight
     property alias color: label.color
     property real pressedOpacity: 0.75
+    property bool dimsWhenDisabled: false
 
     spacing: 6
     // A screen that is fading out is disabled as a whole, which should not dim its buttons.
-    opacity: !enabled && parent?.enabled ? 0.45 : down ? pressedOpacity : 1
+    opacity: dimsWhenDisabled && !enabled && parent?.enabled ? 0.45 : down ? pressedOpacity : 1
 
     contentItem: Item {
         implicitWidth: label.implicitWidth
