@@ -158,6 +158,19 @@ TEST_F(Settings, ClearingAsksFirstAndThenTheWholeScreenFollows) {
     EXPECT_EQ(toast(), u"已清除所有學習記錄"_s);
 }
 
+TEST_F(Settings, ADoubleClickThatClosesADialogChangesNothingBeneathIt) {
+    open();
+    const UserData before = stored();
+    const QString calendar = u"從月曆選擇客觀題日期"_s;
+    for (const auto& [opener, closer] : {std::pair{u"清除所有學習資料"_s, u"取消"_s},
+                                         {calendar, u"2027 年 9 月 23 日"_s},
+                                         {calendar, u"2027 年 9 月 30 日"_s}}) {
+        click(opener);
+        doubleClick(place(find(closer)).center());
+        EXPECT_EQ(stored().settings, before.settings) << closer.toStdString();
+    }
+}
+
 TEST_F(Settings, WhatCouldNotBeSavedIsNotReportedAsDone) {
     for (const QStringList& clicks :
          {QStringList{u"套用日期"_s}, {u"恢復 2027 預估日期"_s}, {u"清除所有學習資料"_s, u"清除"_s}}) {
@@ -258,7 +271,8 @@ TEST_F(Export, FoldersCanBeMadeAndBrowsedWithoutLosingTheName) {
     click(u"建立"_s);
     EXPECT_EQ(texts().filter(u"無法建立資料夾："_s).size(), 1);
     fill(u"資料夾名稱"_s, u"甲/乙"_s);
-    click(u"建立"_s);
+    doubleClick(place(find(u"建立"_s)).center());
+    ASSERT_TRUE(has(u"儲存"_s)) << "a double click makes the folder and does not save as well";
     click(u"上一層"_s);
     click(u"上一層"_s);
 

@@ -34,6 +34,8 @@ Box {
                 surface.radius: 7
                 surface.fill: isSelected ? Theme.crimson : "transparent"
                 onClicked: root.settings.chooseGoal(goal)
+                // The first click may have closed a calendar or an alert that lay over this place.
+                onDoubleClicked: {}
 
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true

@@ -33,6 +33,7 @@ Card {
             text: "每日檢查大綱、考情與公開題庫"
             isOn: root.settings.autoRefresh
             onClicked: root.settings.toggleAutoRefresh()
+            onDoubleClicked: {}
         }
         Spacer {}
         Label { text: root.settings.lastRefreshText; size: 10; color: Theme.secondaryText }

@@ -112,6 +112,7 @@ Modal {
                 enabled: panel.canConfirm
                 dimsWhenDisabled: true
                 onClicked: panel.confirm()
+                onDoubleClicked: {}
             }
         }
     }

@@ -43,6 +43,8 @@ Modal {
                 id: confirm
                 tint: root.destructive ? Theme.crimson : Theme.blue
                 onClicked: root.confirmed()
+                // The double click that raised the question must not answer it.
+                onDoubleClicked: {}
             }
         }
     }
