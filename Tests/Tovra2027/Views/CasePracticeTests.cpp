@@ -143,6 +143,18 @@ TEST_F(CasePractice, RedoStartsAfreshAndKeepsTheStoredAnswerUntilTheNextHandIn) 
     EXPECT_FALSE(isTicked(u"定性"_s));
 }
 
+TEST_F(CasePractice, TheSecondClickOfADoubleClickPressesNothingThatTheFirstBroughtUp) {
+    // Leaves no gap between rows at the foot of the pane, where the editor has its buttons.
+    item.questions[0].scoringPoints = {u"定性\n"_s.repeated(60)};
+    for (const QString& button : {u"直接看參考"_s, u"交卷並對照"_s}) {
+        open();
+        screen.type(u"答"_s);
+        screen.doubleClick(Screen::place(screen.find(button)).center());
+        EXPECT_TRUE(screen.has(u"參考要點"_s));
+        EXPECT_EQ(stored().checkedPoints, QStringList()) << button.toStdString();
+    }
+}
+
 class AnswerEditor : public CasePractice {
 protected:
     AnswerEditor() { open(); }

@@ -183,6 +183,20 @@ TEST_F(ThreeCards, RelatedPracticeLeavesTheSheetAndAQuestionLinksBackToIt) {
     EXPECT_TRUE(screen.has(u"· 刑法"_s));
 }
 
+TEST_F(Knowledge, ADoubleClickOnACardPressesNoButtonOfItsSheet) {
+    screen.editContent<LibraryFile>(u"library"_s, [](LibraryFile& file) { file.knowledge.fill(defence, 30); });
+    visit();
+    screen.resize({1920, 1080});
+    for (const QString& button : {bookmark, u"練習關聯題"_s, u"關閉"_s}) {
+        follow(defence.id);
+        // A little above the middle, which lies between two rows of cards.
+        const QPointF position = Screen::place(screen.find(button)).center() - QPointF(0, 8);
+        screen.press(Qt::Key_Escape);
+        screen.doubleClick(position);
+        EXPECT_TRUE(screen.has(bookmark)) << button.toStdString();
+    }
+}
+
 TEST_F(Knowledge, ABookmarkKeepsTheFocusAndBothScrollPositionsAndSurvivesARestart) {
     visit();
     screen.scroll(30);

@@ -116,4 +116,18 @@ TEST_F(Subjective, EveryShippedTemplateAndCaseFitsTheSmallestWindow) {
     }
 }
 
+TEST_F(Subjective, ADoubleClickOnARowPressesNoButtonOfItsCase) {
+    cases = QList<SubjectiveCase>(12, cases[0]);
+    open();
+    for (const QString& button : {u"直接看參考"_s, u"交卷並對照"_s}) {
+        screen.app().setActiveCasePractice(cases[0]);
+        screen.settle();
+        const QPointF position = Screen::place(screen.find(button)).center();
+        screen.click(u"返回"_s);
+        screen.doubleClick(position);
+        ASSERT_TRUE(screen.has(u"我的作答"_s)) << button.toStdString();
+        EXPECT_FALSE(screen.has(u"先寫下你的答案，再交卷"_s));
+    }
+}
+
 } // namespace

@@ -48,6 +48,7 @@ ColumnLayout {
 
             text: root.scoringPoints[index]
             onClicked: root.toggled(index)
+            onDoubleClicked: {}
 
             Layout.fillWidth: true
             Accessible.role: Accessible.CheckBox

@@ -32,6 +32,7 @@ ScrollArea {
             tint: Theme.blue
             compact: true
             onClicked: root.practice.write()
+            onDoubleClicked: {}
         }
     }
     Label { visible: text !== ""; text: root.practice.essayAdvice; size: 10; color: Theme.orange }

@@ -51,6 +51,7 @@ ColumnLayout {
             compact: true
             focusPolicy: Qt.TabFocus
             onClicked: root.practice.readAhead()
+            onDoubleClicked: {}
         }
         Spacer {}
         FilledButtonStyle {
@@ -59,6 +60,7 @@ ColumnLayout {
             compact: true
             focusPolicy: Qt.TabFocus
             onClicked: root.practice.handIn()
+            onDoubleClicked: {}
         }
     }
 }

@@ -124,8 +124,14 @@ Sheet {
             text: card.isBookmarked ? "已收藏考點" : "收藏考點"
             tint: Theme.gold
             onClicked: card.toggleBookmark()
+            onDoubleClicked: {}
         }
-        FilledButtonStyle { symbol: "play.fill"; text: "練習關聯題"; onClicked: card.practise() }
+        FilledButtonStyle {
+            symbol: "play.fill"
+            text: "練習關聯題"
+            onClicked: card.practise()
+            onDoubleClicked: {}
+        }
         Spacer {}
         Paragraph {
             text: card.source

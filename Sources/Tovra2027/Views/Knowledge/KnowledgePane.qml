@@ -67,6 +67,7 @@ ScrollArea {
             required property string pointID
 
             onClicked: root.library.open(pointID)
+            onDoubleClicked: {}
         }
     }
 }

@@ -42,6 +42,7 @@ Modal {
                 color: Theme.secondaryText
                 padding: 6
                 onClicked: root.dismissed()
+                onDoubleClicked: {}
                 Layout.alignment: Qt.AlignTop
                 Layout.margins: -padding
                 Accessible.name: "關閉"
