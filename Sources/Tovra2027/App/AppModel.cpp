@@ -3,11 +3,11 @@
 #include "TovraCore/Models/DateKey.h"
 #include "TovraCore/Services/StudyPlanGenerator.h"
 
-AppModel::AppModel(const AppEnvironment& environment)
-    : m_store(environment.storePath, environment.calendar, environment.now),
-      m_crawler(environment.network, environment.mirrors, environment.now), m_deferral(environment.deferral) {
+AppModel::AppModel(const AppEnvironment& environment, AppData data)
+    : m_store(data.store.get()), m_crawler(environment.network, environment.mirrors, environment.now),
+      m_deferral(environment.deferral) {
     try {
-        ContentBootstrap bootstrap = ContentRepository::load(environment.contentFolder);
+        ContentBootstrap bootstrap = data.content.get();
         m_pack = std::move(bootstrap.pack);
         m_classifier = std::move(bootstrap.classifier);
     } catch (const Error&) {
@@ -22,8 +22,8 @@ AppModel::AppModel(const AppEnvironment& environment)
         announceChange();
     });
 
-    connect(&m_store, &StudyStore::dataChanged, this, &AppModel::announceChange);
-    connect(&m_store, &StudyStore::saveFailed, this, [this](const QString& description) {
+    connect(m_store.get(), &StudyStore::dataChanged, this, &AppModel::announceChange);
+    connect(m_store.get(), &StudyStore::saveFailed, this, [this](const QString& description) {
         showToast(u"儲存失敗："_s + description, ToastMessage::Kind::warning);
         m_saveFailedThisTurn = true;
     });
@@ -31,7 +31,7 @@ AppModel::AppModel(const AppEnvironment& environment)
 
 AppModel::~AppModel() {
     // The last chance for changes whose save failed: the disk may have room again by now.
-    m_store.saveUnsavedChanges();
+    m_store->saveUnsavedChanges();
 }
 
 const ContentPack& AppModel::content() const {
@@ -90,7 +90,7 @@ void AppModel::openKnowledge(const QString& id) {
 }
 
 StudyPlan AppModel::makePlan() const {
-    const auto firstWeek = StudyPlanGenerator::firstWeek(m_store.data().planChecks, now(), calendar());
+    const auto firstWeek = StudyPlanGenerator::firstWeek(m_store->data().planChecks, now(), calendar());
     return StudyPlanGenerator::make(settings().objectiveDate, settings().subjectiveDate, subjectNames(), now(),
                                     calendar(), firstWeek);
 }
@@ -106,7 +106,7 @@ void AppModel::rebuildPlan() {
 }
 
 void AppModel::applyDates(Instant objective, Instant subjective) {
-    m_store.updateDates(objective, subjective);
+    m_store->updateDates(objective, subjective);
     rebuildPlan();
     showToast(u"已更新考試日期，學習計劃已重新安排"_s, ToastMessage::Kind::success);
 }

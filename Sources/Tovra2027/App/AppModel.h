@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tovra2027/App/AppEnvironment.h"
+#include "Tovra2027/App/AppData.h"
 #include "Tovra2027/App/AppRecords.h"
 #include "Tovra2027/App/AppSection.h"
 #include "TovraCore/Models/StudyPlan.h"
@@ -18,14 +18,15 @@ class AppModel : public QObject {
 
 public:
     /// Never fails: content that cannot be loaded leaves `loadError` instead of `pack`.
-    explicit AppModel(const AppEnvironment& environment);
+    AppModel(const AppEnvironment& environment, AppData data);
+    explicit AppModel(const AppEnvironment& environment) : AppModel(environment, AppData(environment)) {}
     ~AppModel() override;
 
-    StudyStore& store() { return m_store; }
-    const StudyStore& store() const { return m_store; }
-    const AppSettings& settings() const { return m_store.data().settings; }
-    const Calendar& calendar() const { return m_store.calendar(); }
-    Instant now() const { return m_store.currentDate(); }
+    StudyStore& store() { return *m_store; }
+    const StudyStore& store() const { return *m_store; }
+    const AppSettings& settings() const { return m_store->data().settings; }
+    const Calendar& calendar() const { return m_store->calendar(); }
+    Instant now() const { return m_store->currentDate(); }
 
     const std::optional<ContentPack>& pack() const { return m_pack; }
     /// The pack, or one with empty lists when loading failed.
@@ -135,7 +136,7 @@ private:
     CrawlLog mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fetched);
     void finishRefresh(bool silent, const QList<CrawlLog>& logs);
 
-    StudyStore m_store;
+    const std::unique_ptr<StudyStore> m_store;
     CrawlService m_crawler;
     std::optional<ContentPack> m_pack;
     std::optional<SubjectClassifier> m_classifier;

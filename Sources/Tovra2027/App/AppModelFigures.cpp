@@ -17,7 +17,7 @@ const Record* withID(const QList<Record>& records, const QString& id) {
 
 QList<Question> AppModel::questions() const {
     // Comparing lists that still share their storage costs nothing, so they are joined only after a change.
-    const QList<Question>& fetched = m_store.data().remoteQuestions;
+    const QList<Question>& fetched = m_store->data().remoteQuestions;
     if (m_joinedRemoteQuestions != fetched)
         m_questions = content().questions + fetched;
     m_joinedRemoteQuestions = fetched;
@@ -26,7 +26,7 @@ QList<Question> AppModel::questions() const {
 
 QList<ExamUpdate> AppModel::updates() const {
     QList<ExamUpdate> merged;
-    for (const ExamUpdate& update : content().updates + m_store.data().remoteUpdates) {
+    for (const ExamUpdate& update : content().updates + m_store->data().remoteUpdates) {
         if (!withID(merged, update.id))
             merged.append(update);
     }
@@ -71,8 +71,8 @@ std::optional<Question> AppModel::question(const QString& id) const {
 }
 
 QList<Question> AppModel::wrongQuestions() const {
-    QStringList ids = m_store.wrongQuestionIDs();
-    const auto lastDate = [this](const QString& id) { return m_store.data().progress.constFind(id)->lastDate; };
+    QStringList ids = m_store->wrongQuestionIDs();
+    const auto lastDate = [this](const QString& id) { return m_store->data().progress.constFind(id)->lastDate; };
     std::stable_sort(ids.begin(), ids.end(),
                      [&](const QString& a, const QString& b) { return lastDate(a) > lastDate(b); });
     return QuestionSelector::byIDs(ids, questions());
@@ -111,9 +111,9 @@ QString AppModel::countdownDateText() const {
 }
 
 QList<DailyTask> AppModel::todayTasks() const {
-    const DailyActivity today = m_store.activity();
+    const DailyActivity today = m_store->activity();
     const qint64 goal = settings().dailyQuestionGoal;
-    const qint64 wrong = m_store.wrongQuestionIDs().size();
+    const qint64 wrong = m_store->wrongQuestionIDs().size();
     return {
         {u"objective"_s, u"完成 %1 道客觀題"_s.arg(goal), u"先做題，再回看錯題與考點卡"_s, today.attempts, goal,
          u"checklist"_s},
@@ -132,7 +132,7 @@ QList<SubjectStat> AppModel::subjectStats() const {
     };
     QHash<QString, Tally> tallies;
     const QList<Question> all = questions();
-    const auto& progress = m_store.data().progress;
+    const auto& progress = m_store->data().progress;
     for (const Question& question : all) {
         Tally& tally = tallies[question.subjectID];
         ++tally.total;
@@ -162,7 +162,7 @@ QList<SubjectStat> AppModel::coreSubjectStats() const {
 
 qint64 AppModel::weekDone(const StudyWeek& week) const {
     return std::ranges::count_if(week.tasks,
-                                 [&](const PlanTask& task) { return m_store.isPlanTaskDone(week.id, task.id); });
+                                 [&](const PlanTask& task) { return m_store->isPlanTaskDone(week.id, task.id); });
 }
 
 qint64 AppModel::planTaskTotal() const {

@@ -46,17 +46,17 @@ CrawlLog AppModel::mergeArticle(const InfoSource& source, const Fetched<CrawledA
     QStringList bullets;
     for (const QString& bullet : article.bullets)
         bullets.append(u"• "_s + bullet);
-    m_store.addRemoteUpdates({{.id = u"crawl-"_s + source.id,
-                               .date = m_store.todayKey(),
-                               .title = article.title,
-                               .summary = article.summary,
-                               .detail = bullets.join(u'\n'),
-                               .sourceID = source.id,
-                               .sourceURL = source.url,
-                               .category = u"自動抓取"_s,
-                               .tags = {source.kind},
-                               .isCurated = false,
-                               .fetchedAt = article.fetchedAt}});
+    m_store->addRemoteUpdates({{.id = u"crawl-"_s + source.id,
+                                .date = m_store->todayKey(),
+                                .title = article.title,
+                                .summary = article.summary,
+                                .detail = bullets.join(u'\n'),
+                                .sourceID = source.id,
+                                .sourceURL = source.url,
+                                .category = u"自動抓取"_s,
+                                .tags = {source.kind},
+                                .isCurated = false,
+                                .fetchedAt = article.fetchedAt}});
     return line(true, u"抓到 %1 條重點；已寫入考情"_s.arg(bullets.size()));
 }
 
@@ -78,7 +78,7 @@ CrawlLog AppModel::mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fe
         RemoteQuestionFactory::build(rows, *m_classifier, subjectPapers, questions(), content().knowledge);
     if (added.isEmpty())
         return line(true, u"已檢查 %1 題，無新增題目"_s.arg(rows.size()));
-    m_store.addRemoteQuestions(added);
+    m_store->addRemoteQuestions(added);
     return line(true, u"新增 %1 題；已自動分類並併入題庫"_s.arg(added.size()));
 }
 
@@ -86,7 +86,7 @@ void AppModel::finishRefresh(bool silent, const QList<CrawlLog>& logs) {
     // After a refresh that got nothing the time stays as it was, so the next start tries again.
     const auto successes = std::ranges::count_if(logs, &CrawlLog::success);
     if (successes > 0)
-        m_store.markRefresh(now());
+        m_store->markRefresh(now());
     m_refreshLogs = logs;
     m_isRefreshing = false;
     announceChange();

@@ -37,21 +37,21 @@ void AppModel::startMock(ExamPaper paper, bool half) {
 }
 
 void AppModel::startWrongReview() {
-    if (m_store.wrongQuestionIDs().isEmpty())
+    if (m_store->wrongQuestionIDs().isEmpty())
         showToast(u"目前沒有錯題，先完成一組練習吧"_s, Kind::info);
     else
         startReview(PracticeMode::wrongReview, u"錯題重做 · %1 題"_s, wrongQuestions());
 }
 
 void AppModel::startFavoriteReview() {
-    if (const QStringList ids = m_store.favoriteQuestionIDs(); ids.isEmpty())
+    if (const QStringList ids = m_store->favoriteQuestionIDs(); ids.isEmpty())
         showToast(u"尚未收藏題目；在練習頁點星號即可收藏"_s, Kind::info);
     else
         startReview(PracticeMode::favorite, u"收藏題重做 · %1 題"_s, QuestionSelector::byIDs(ids, questions()));
 }
 
 void AppModel::startDueReview() {
-    if (const QStringList ids = m_store.dueQuestionIDs(); ids.isEmpty())
+    if (const QStringList ids = m_store->dueQuestionIDs(); ids.isEmpty())
         showToast(u"目前沒有到期的複習題"_s, Kind::info);
     else
         startReview(PracticeMode::dueReview, u"到期複習 · %1 題"_s, QuestionSelector::byIDs(ids, questions()));
@@ -74,6 +74,6 @@ void AppModel::finishExam(QuizSession& session) {
     if (session.isFinished())
         return;
     for (const QuizAnswerResult& result : session.results())
-        m_store.recordAttempt(result.question, result.selected, 0, PracticeMode::exam);
+        m_store->recordAttempt(result.question, result.selected, 0, PracticeMode::exam);
     session.finish(now());
 }

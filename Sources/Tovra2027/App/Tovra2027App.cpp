@@ -1,8 +1,8 @@
 #include "Tovra2027/App/Tovra2027App.h"
 
-Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme)
-    : ScreenEngine(colorScheme, {u"MainWindow"_s, u"SectionsView"_s, u"DashboardView"_s}), m_model(environment),
-      m_window(createWindow(u"MainWindow"_s)) {
+Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme, AppData data)
+    : ScreenEngine(colorScheme, {u"MainWindow"_s, u"SectionsView"_s, u"DashboardView"_s}),
+      m_model(environment, std::move(data)), m_window(createWindow(u"MainWindow"_s)) {
     connect(m_window.get(), &QQuickWindow::frameSwapped, &m_model, &AppModel::autoRefreshIfNeeded,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 

@@ -9,12 +9,16 @@ class Tovra2027App : public ScreenEngine {
 
 public:
     /// Shows the window. The daily refresh check follows its first frame.
-    Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme);
+    Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme)
+        : Tovra2027App(environment, colorScheme, AppData(environment)) {}
 
     AppModel& model() { return m_model; }
     QQuickWindow& window() { return *m_window; }
 
 private:
+    /// The first screen's components load while `data` is still being read.
+    Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme, AppData data);
+
     AppModel m_model;
     std::unique_ptr<QQuickWindow> m_window;
 };

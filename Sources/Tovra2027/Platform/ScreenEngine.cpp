@@ -11,7 +11,7 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 ScreenEngine::ScreenEngine(ColorScheme& colorScheme, const QStringList& preloaded) : m_colorScheme(colorScheme) {
     addImportPath(u"qrc:/qt/qml"_s);
     for (const QString& name : preloaded)
-        new QQmlComponent(this, component(name), QQmlComponent::Asynchronous, this);
+        new QQmlComponent(this, component(name), this);
 }
 
 void ScreenEngine::prepareProcess() {

@@ -12,7 +12,7 @@ class ScreenEngine : public QQmlEngine {
     Q_OBJECT
 
 public:
-    /// Starts to load the components `preloaded` on the engine's own thread, while the caller gets on with its work.
+    /// Loads the components `preloaded` at once, without building any of them.
     explicit ScreenEngine(ColorScheme& colorScheme, const QStringList& preloaded = {});
 
     /// To be called once before the `QGuiApplication` is made.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Tovra2027/App/AppEnvironment.h"
+#include "TovraCore/Services/StudyStore.h"
+
+#include <future>
+#include <memory>
+
+/// What the application reads from the disk when it starts. Both parts load in the background from the moment
+/// this is made, so that the caller can ready the window meanwhile.
+struct AppData {
+    explicit AppData(const AppEnvironment& environment);
+
+    /// The store belongs to the thread that made this.
+    std::future<std::unique_ptr<StudyStore>> store;
+    /// Throws `Error` when the content cannot be loaded.
+    std::future<ContentBootstrap> content;
+};
