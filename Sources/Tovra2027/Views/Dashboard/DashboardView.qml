@@ -23,7 +23,8 @@ Page {
 
     AdaptiveGrid {
         model: dashboard.stats
-        minimumColumnWidth: 175
+        // Never a fifth column, which the four cards would leave empty.
+        minimumColumnWidth: Math.max(175, width / 5)
         estimatedRowHeight: 133
         delegate: StatCard {}
     }
