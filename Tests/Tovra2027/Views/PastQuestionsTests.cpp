@@ -1,5 +1,7 @@
 #include "Tests/Support/Screens/Screen.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -83,6 +85,8 @@ TEST_F(PastQuestions, TheSubjectMenuWorksWithMouseAndKeysAndGivesTheFocusBack) {
     EXPECT_EQ(listed(), u"bc"_s);
     EXPECT_EQ(screen.focusedName(), u"民訴"_s);
 
+    // Left where the menu opens, the pointer would highlight an item at whatever moment the next frame comes.
+    QTest::mouseMove(&screen.window(), QPoint(1, 1));
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Escape})
         screen.press(key);
     EXPECT_EQ(listed(), u"bc"_s);
