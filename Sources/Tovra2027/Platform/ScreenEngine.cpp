@@ -3,6 +3,7 @@
 #include "TovraCore/Platform/Error.h"
 #include "TovraCore/Platform/Text.h"
 
+#include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 
@@ -12,6 +13,8 @@ ScreenEngine::ScreenEngine(ColorScheme& colorScheme, const QStringList& preloade
     addImportPath(u"qrc:/qt/qml"_s);
     for (const QString& name : preloaded)
         new QQmlComponent(this, component(name), this);
+    // Asking reads the system's font list now, which the first text would otherwise wait for.
+    QFontDatabase::families();
 }
 
 void ScreenEngine::prepareProcess() {
