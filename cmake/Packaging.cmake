@@ -26,7 +26,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS Packaging/changel
 install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION share/doc/tovra2027)
 install(FILES "${PROJECT_BINARY_DIR}/Tovra2027.1.gz" DESTINATION share/man/man1)
 
-# What is loaded at run time (fonts, QML modules, TLS) is invisible to dpkg-shlibdeps, so it comes from the list.
+# What is loaded at run time (fonts, QML modules, TLS) is invisible to dpkg-shlibdeps, so it comes from the list;
+# the linked libraries are added when the package is made.
 file(READ packages.txt packages)
 string(REGEX MATCH "# Running[^\n]*\n([^#]*)" _ "${packages}")
 string(STRIP "${CMAKE_MATCH_1}" runtime_packages)
@@ -41,6 +42,6 @@ set(CPACK_PACKAGE_DESCRIPTION "Practice questions, mock exams, knowledge cards, 
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/PackageBinaries.cmake")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS fcitx5-frontend-qt6)
 include(CPack)
