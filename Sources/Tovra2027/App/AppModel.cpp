@@ -90,7 +90,8 @@ void AppModel::openKnowledge(const QString& id) {
 }
 
 StudyPlan AppModel::makePlan() const {
-    const auto firstWeek = StudyPlanGenerator::firstWeek(m_store->data().planChecks, now(), calendar());
+    const auto firstWeek =
+        StudyPlanGenerator::firstWeek(m_store->data().planChecks, settings().objectiveDate, now(), calendar());
     return StudyPlanGenerator::make(settings().objectiveDate, settings().subjectiveDate, subjectNames(), now(),
                                     calendar(), firstWeek);
 }

@@ -184,6 +184,14 @@ void Screen::click(QQuickItem& item) {
     settle();
 }
 
+void Screen::pressAccessibly(const QString& name, qsizetype index) {
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&find(name, index))->actionInterface();
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        throw Error(u"\"%1\" cannot be pressed"_s.arg(name));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+}
+
 void Screen::doubleClick(QPointF position) {
     QTest::mouseClick(&window(), Qt::LeftButton, {}, position.toPoint());
     // The test library sets every click apart in time from the next.

@@ -113,6 +113,24 @@ TEST_F(Model, ThePlanAdvancesOnceATaskIsTicked) {
     }
 }
 
+TEST_F(Model, TicksOfAnEarlierSittingStayInTheFileWhileTheNewPlanStartsThisWeek) {
+    UserData data = stored();
+    data.planChecks = {{u"obj-2025-06-02"_s, {u"obj-3-t1"_s, u"obj-3-t2"_s}}};
+    store(data);
+    AppModel& app = start();
+    const StudyWeek first = *app.plan().currentWeek();
+    EXPECT_EQ(app.plan().weeks.first(), first);
+    EXPECT_EQ(app.planTaskDone(), 0);
+    EXPECT_EQ(app.planTaskTotal(), 4);
+
+    app.store().togglePlanTask(first.id, first.tasks[0].id);
+    now = now + 7 * 86400;
+    EXPECT_EQ(start().plan().weeks.first(), first) << "the new sitting's tick anchors the plan";
+    quit();
+    data.planChecks.insert(first.id, {first.tasks[0].id});
+    EXPECT_EQ(stored().planChecks, data.planChecks);
+}
+
 TEST_F(Model, AnExamDateThatIsNoDayFallsBackOnItsOwn) {
     editContent<ExamFile>(u"exam"_s, [](ExamFile& file) {
         file.exam.objectiveDate = u"2027-04-01"_s;

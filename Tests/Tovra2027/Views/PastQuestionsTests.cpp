@@ -78,7 +78,7 @@ TEST_F(PastQuestions, SearchesAsOneTypesAndTheEmptyStateClearsEverything) {
     EXPECT_EQ(screen.find(searchField).property("text").toString(), QString());
 }
 
-TEST_F(PastQuestions, TheSubjectMenuWorksWithMouseAndKeysAndGivesTheFocusBack) {
+TEST_F(PastQuestions, TheSubjectMenuWorksWithMouseKeysAndAccessiblePressAndGivesTheFocusBack) {
     open();
     screen.click(u"全部科目"_s);
     screen.click(u"民事訴訟法與仲裁制度"_s);
@@ -98,6 +98,10 @@ TEST_F(PastQuestions, TheSubjectMenuWorksWithMouseAndKeysAndGivesTheFocusBack) {
     screen.click(screen.focusedName());
     screen.click(u"全部科目"_s);
     EXPECT_EQ(listed(), u"bcad"_s);
+
+    screen.pressAccessibly(u"全部科目"_s);
+    screen.pressAccessibly(u"民事訴訟法與仲裁制度"_s);
+    EXPECT_EQ(listed(), u"bc"_s);
 }
 
 TEST_F(PastQuestions, AStoreChangeKeepsTheFiltersThePlaceTheFocusAndTheOpenSheet) {

@@ -37,6 +37,23 @@ TEST_F(Root, TheSidebarFollowsMistakesAndTicks) {
     EXPECT_TRUE(has(u"計劃 1 / 4 項"_s));
 }
 
+TEST_F(Root, AssistiveTechnologyPressesWhatAMouseWouldClick) {
+    start();
+    pressAccessibly(u"學習計劃"_s);
+    EXPECT_TRUE(has(u"STUDY PLAN"_s));
+    const StudyWeek week = app().plan().weeks.first();
+    pressAccessibly(week.tasks[2].title);
+    EXPECT_TRUE(app().store().isPlanTaskDone(week.id, week.tasks[2].id));
+    EXPECT_TRUE(has(u"計劃 1 / 4 項"_s));
+
+    app().startSession(PracticeMode::exam, u"一題"_s, {Fixtures::question(u"q"_s)}, 5400);
+    settle();
+    pressAccessibly(u"選項 A 甲"_s);
+    pressAccessibly(u"交卷"_s);
+    pressAccessibly(u"確認交卷"_s);
+    EXPECT_EQ(stored().progress.value(u"q"_s).lastSelected, QStringList{u"A"_s});
+}
+
 TEST_F(Root, AQuizComesBeforeACaseAndBothBeforeTheLoadError) {
     const SubjectiveCase item = ContentRepository::load(environment().contentFolder).pack.cases.first();
     QFile::remove(contentPath(u"exam"_s));

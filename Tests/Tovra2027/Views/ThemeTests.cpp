@@ -201,4 +201,24 @@ TEST_F(Kit, TheSearchFieldReportsComposedTextAndFollowsItsOwner) {
     EXPECT_FALSE(screen.has(u"清除搜尋"_s));
 }
 
+TEST_F(Kit, TheAccessiblePressIsAClickWhereverAClickWouldCount) {
+    const QQuickItem& page = place(R"(Page {
+        id: page
+        property var clicks: ({})
+        function count(name) { clicks[name] = (clicks[name] ?? 0) + 1 }
+        PlainButton { text: "甲"; onClicked: page.count(text) }
+        PlainButton { text: "乙"; onClicked: page.count(text); onDoubleClicked: {} }
+        PlainButton { text: "丙"; onClicked: page.count(text); enabled: false }
+    })");
+    const std::pair<QString, int> cases[] = {{u"甲"_s, 2}, {u"乙"_s, 2}, {u"丙"_s, 0}};
+    for (const auto& [name, clicks] : cases) {
+        const QStringList actions =
+            QAccessible::queryAccessibleInterface(&screen.find(name))->actionInterface()->actionNames();
+        EXPECT_EQ(actions.count(QAccessibleActionInterface::pressAction()), 1) << actions.join(u' ').toStdString();
+        screen.pressAccessibly(name);
+        screen.pressAccessibly(name);
+        EXPECT_EQ(page.property("clicks").toMap().value(name).toInt(), clicks) << name.toStdString();
+    }
+}
+
 } // namespace
