@@ -1,6 +1,9 @@
 #include "TovraCore/Services/QuestionSelector.h"
 
+#include "TovraCore/Platform/ChineseScript.h"
+
 #include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -9,7 +12,7 @@ namespace QuestionSelector {
 
 namespace {
 
-QString haystack(const Question& question) {
+SearchText haystack(const Question& question) {
     QString text;
     text.reserve(512);
     text += question.stem;
@@ -17,7 +20,7 @@ QString haystack(const Question& question) {
         text += option.text;
     text += question.source;
     text += question.subjectID;
-    return normalize(std::move(text)).toLower();
+    return content(normalize(std::move(text)).toLower());
 }
 
 template <class T>
@@ -33,6 +36,25 @@ QString normalize(QString text) {
     return std::move(text).trimmed();
 }
 
+SearchText query(QString written) {
+    QString simplified = ChineseScript::shared().toSimplified(written);
+    return {std::move(written), std::move(simplified)};
+}
+
+SearchText content(QString written) {
+    // The data changes seldom and its texts are long, so each is converted once; the queries are short.
+    static QMutex mutex;
+    static QHash<QString, QString> converted;
+    const QMutexLocker lock(&mutex);
+    auto found = converted.constFind(written);
+    if (found == converted.cend()) {
+        QString simplified = ChineseScript::shared().toSimplified(written);
+        // A text without Traditional characters shares its storage with its key.
+        found = converted.insert(written, simplified == written ? written : std::move(simplified));
+    }
+    return {std::move(written), *found};
+}
+
 QList<Question> filter(const QList<Question>& questions, const QuestionFilter& criteria) {
     if (criteria == QuestionFilter{})
         return questions;
@@ -45,12 +67,12 @@ QList<Question> filter(const QList<Question>& questions, const QuestionFilter& c
 }
 
 QList<const Question*> matching(const QList<Question>& questions, const QuestionFilter& criteria) {
-    const QString needle = normalize(criteria.search).toLower();
+    const SearchText needle = query(normalize(criteria.search).toLower());
     QList<const Question*> kept;
     for (const Question& question : questions) {
         if (matches(criteria.subjectID, question.subjectID) && matches(criteria.year, question.year) &&
             matches(criteria.kind, question.kind) && matches(criteria.paper, question.paper) &&
-            (needle.isEmpty() || haystack(question).contains(needle)))
+            (needle.written.isEmpty() || haystack(question).contains(needle)))
             kept.append(&question);
     }
     return kept;
