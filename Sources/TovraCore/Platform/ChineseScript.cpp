@@ -7,8 +7,13 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
+
+bool isASCII(const QString& text) {
+    return std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+}
 
 template <class Function>
 Function* resolve(QLibrary& library, const char* name) {
@@ -48,7 +53,8 @@ struct ChineseScript::Converter {
             return nullptr;
         }
         const opencc_t handle = open(table.constData());
-        if (handle == reinterpret_cast<opencc_t>(-1)) {
+        // The library's sign of failure is the address -1.
+        if (reinterpret_cast<std::intptr_t>(handle) == -1) {
             error = QString::fromUtf8(lastError());
             return nullptr;
         }
@@ -62,10 +68,89 @@ ChineseScript::ChineseScript(QByteArray table) : m_table(std::move(table)) {}
 ChineseScript::~ChineseScript() = default;
 
 QString ChineseScript::toSimplified(const QString& text) const {
-    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
+    if (isASCII(text))
         return text;
-
     const QMutexLocker lock(&m_mutex);
+    return load() ? convert(text) : text;
+}
+
+bool ChineseScript::hasTraditional(const QString& text) const {
+    const QMutexLocker lock(&m_mutex);
+    // Searches call this for every text on every keystroke, so the usual case is one look at each character.
+    const QStringView rest = QStringView(text).sliced(firstUnlike(text));
+    if (rest.isEmpty() || !load())
+        return false;
+    learn(rest);
+    return std::ranges::any_of(rest, [this](QChar c) { return isTraditional(c); });
+}
+
+QString ChineseScript::toSimplifiedWhereTraditional(const QString& text) const {
+    const QMutexLocker lock(&m_mutex);
+    if (firstUnlike(text) == text.size() || !load())
+        return text;
+    learn(text);
+
+    // Phrases do not reach across punctuation, so a text is converted a stretch at a time, and only the
+    // stretches that need it.
+    const auto isBoundary = [](QChar c) { return c.unicode() < 0x80 || c.isPunct() || c.isSpace(); };
+    QString result;
+    result.reserve(text.size());
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        const bool boundary = isBoundary(text.at(start));
+        while (end < text.size() && isBoundary(text.at(end)) == boundary)
+            ++end;
+        const QStringView stretch = QStringView(text).sliced(start, end - start);
+        if (!boundary && std::ranges::any_of(stretch, [this](QChar c) { return isTraditional(c); }))
+            result += convert(stretch.toString());
+        else
+            result += stretch;
+        start = end;
+    }
+    return result;
+}
+
+qsizetype ChineseScript::firstUnlike(QStringView text) const {
+    const auto* const characters = reinterpret_cast<const char16_t*>(text.data());
+    qsizetype index = 0;
+    while (index < text.size() && (characters[index] < 0x80 || m_simplified[characters[index]]))
+        ++index;
+    return index;
+}
+
+bool ChineseScript::isTraditional(QChar c) const {
+    return c.isSurrogate() || m_traditional[c.unicode()];
+}
+
+void ChineseScript::learn(QStringView text) const {
+    // New characters are looked up together, one to a line, so that no phrase joins them.
+    QString unknown;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x80 || c.isSurrogate() || m_simplified[code] || m_traditional[code] || m_looking[code])
+            continue;
+        m_looking.set(code);
+        unknown += c;
+        unknown += u'\n';
+    }
+    if (unknown.isEmpty())
+        return;
+
+    const QStringList converted = convert(unknown).split(u'\n');
+    // Should the lines not match, every new character counts as Traditional, and its texts are converted whole.
+    const bool aligned = converted.size() == unknown.size() / 2 + 1;
+    for (qsizetype index = 0; index < unknown.size(); index += 2) {
+        const char16_t code = unknown.at(index).unicode();
+        m_looking.reset(code);
+        if (aligned && converted[index / 2] == unknown.at(index))
+            m_simplified.set(code);
+        else
+            m_traditional.set(code);
+    }
+}
+
+bool ChineseScript::load() const {
     if (!m_loaded) {
         m_loaded = true;
         QString error;
@@ -74,9 +159,10 @@ QString ChineseScript::toSimplified(const QString& text) const {
             qWarning("Searches tell Traditional from Simplified Chinese, as the table %s cannot be opened: %s",
                      m_table.constData(), qUtf8Printable(error));
     }
-    if (!m_converter)
-        return text;
+    return m_converter != nullptr;
+}
 
+QString ChineseScript::convert(const QString& text) const {
     const QByteArray bytes = text.toUtf8();
     char* converted = m_converter->convert(m_converter->handle, bytes.constData(), bytes.size());
     if (!converted)

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <bitset>
 #include <memory>
 
 /// Traditional Chinese written in Simplified characters, so that a search in either script finds the other.
@@ -17,8 +18,16 @@ public:
     ChineseScript(const ChineseScript&) = delete;
     ChineseScript& operator=(const ChineseScript&) = delete;
 
-    /// `text` with its Traditional characters made Simplified. Without the library or the table, `text` as it is.
+    /// `text` with its Traditional characters and phrases made Simplified. Without the table, `text` as it is.
     QString toSimplified(const QString& text) const;
+
+    /// Whether some character of `text` is changed by the table on its own. Most of a text in Simplified
+    /// characters is not, and so needs no conversion: this costs far less, as each character is looked up once.
+    bool hasTraditional(const QString& text) const;
+
+    /// The same as `toSimplified` for all but a rare phrase, converting only the stretches between punctuation
+    /// that hold a character which is Traditional on its own: far less work for texts that are mostly Simplified.
+    QString toSimplifiedWhereTraditional(const QString& text) const;
 
     /// The converter that the searches share.
     static const ChineseScript& shared();
@@ -26,9 +35,25 @@ public:
 private:
     struct Converter;
 
+    // Called with the mutex held.
+
+    /// False without the table.
+    bool load() const;
+    QString convert(const QString& text) const;
+    /// The place of the first character not yet known to be the same in Simplified, or the size.
+    qsizetype firstUnlike(QStringView text) const;
+    bool isTraditional(QChar c) const;
+    /// Looks up the characters of `text` that are not yet known.
+    void learn(QStringView text) const;
+
     const QByteArray m_table;
     mutable QMutex m_mutex;
     mutable bool m_loaded = false;
     /// Null until loaded, and when loading failed.
     mutable std::unique_ptr<Converter> m_converter;
+    /// Characters of the Basic Multilingual Plane that the table leaves as they are, that it changes, and that
+    /// are being looked up.
+    mutable std::bitset<0x10000> m_simplified;
+    mutable std::bitset<0x10000> m_traditional;
+    mutable std::bitset<0x10000> m_looking;
 };

@@ -36,22 +36,33 @@ QString normalize(QString text) {
     return std::move(text).trimmed();
 }
 
+bool SearchText::contains(const SearchText& query) const {
+    if (written.contains(query.written))
+        return true;
+    // Most texts and queries have no Traditional characters, and then the second test would be the first again.
+    const auto isAsWritten = [](const SearchText& text) { return text.simplified.isSharedWith(text.written); };
+    return !(isAsWritten(*this) && isAsWritten(query)) && simplified.contains(query.simplified);
+}
+
 SearchText query(QString written) {
     QString simplified = ChineseScript::shared().toSimplified(written);
+    if (simplified == written)
+        return {written, written};
     return {std::move(written), std::move(simplified)};
 }
 
 SearchText content(QString written) {
-    // The data changes seldom and its texts are long, so each is converted once; the queries are short.
+    const ChineseScript& script = ChineseScript::shared();
+    if (!script.hasTraditional(written))
+        return {written, written};
+
+    // The few texts of the data that hold Traditional characters are each converted once.
     static QMutex mutex;
     static QHash<QString, QString> converted;
     const QMutexLocker lock(&mutex);
     auto found = converted.constFind(written);
-    if (found == converted.cend()) {
-        QString simplified = ChineseScript::shared().toSimplified(written);
-        // A text without Traditional characters shares its storage with its key.
-        found = converted.insert(written, simplified == written ? written : std::move(simplified));
-    }
+    if (found == converted.cend())
+        found = converted.insert(written, script.toSimplifiedWhereTraditional(written));
     return {std::move(written), *found};
 }
 

@@ -32,14 +32,13 @@ struct SearchText {
     QString written;
     QString simplified;
 
-    bool contains(const SearchText& query) const {
-        return written.contains(query.written) || simplified.contains(query.simplified);
-    }
+    bool contains(const SearchText& query) const;
 };
 
 /// A query, `written` as it is already normalised, converted afresh.
 SearchText query(QString written);
-/// A text of the data, `written` as it is already normalised. Each text is converted once and then kept.
+/// A text of the data, `written` as it is already normalised. Costs little more than a look at each character,
+/// as a text is converted only if it holds Traditional characters, and then once.
 SearchText content(QString written);
 
 /// Keeps the order. The search looks in the stem, the option texts, the source and the subject id.
