@@ -74,21 +74,17 @@ QString ChineseScript::toSimplified(const QString& text) const {
     return load() ? convert(text) : text;
 }
 
-bool ChineseScript::hasTraditional(const QString& text) const {
+QString ChineseScript::toSimplifiedWhereTraditional(const QString& text) const {
     const QMutexLocker lock(&m_mutex);
     // Searches call this for every text on every keystroke, so the usual case is one look at each character.
     const QStringView rest = QStringView(text).sliced(firstUnlike(text));
     if (rest.isEmpty() || !load())
-        return false;
-    learn(rest);
-    return std::ranges::any_of(rest, [this](QChar c) { return isTraditional(c); });
-}
-
-QString ChineseScript::toSimplifiedWhereTraditional(const QString& text) const {
-    const QMutexLocker lock(&m_mutex);
-    if (firstUnlike(text) == text.size() || !load())
         return text;
-    learn(text);
+    learn(rest);
+    if (std::ranges::none_of(rest, [this](QChar c) { return isTraditional(c); }))
+        return text;
+    if (const auto known = m_converted.constFind(text); known != m_converted.cend())
+        return *known;
 
     // Phrases do not reach across punctuation, so a text is converted a stretch at a time, and only the
     // stretches that need it.
@@ -108,6 +104,7 @@ QString ChineseScript::toSimplifiedWhereTraditional(const QString& text) const {
             result += stretch;
         start = end;
     }
+    m_converted.insert(text, result);
     return result;
 }
 

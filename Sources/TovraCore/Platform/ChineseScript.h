@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 
@@ -21,12 +22,10 @@ public:
     /// `text` with its Traditional characters and phrases made Simplified. Without the table, `text` as it is.
     QString toSimplified(const QString& text) const;
 
-    /// Whether some character of `text` is changed by the table on its own. Most of a text in Simplified
-    /// characters is not, and so needs no conversion: this costs far less, as each character is looked up once.
-    bool hasTraditional(const QString& text) const;
-
-    /// The same as `toSimplified` for all but a rare phrase, converting only the stretches between punctuation
-    /// that hold a character which is Traditional on its own: far less work for texts that are mostly Simplified.
+    /// The same as `toSimplified` for all but a rare phrase, for the texts of the data, which a search reads
+    /// on every keystroke. A text that holds a character which is Traditional on its own is converted once and
+    /// then kept, and only in the stretches between punctuation that hold one; any other text costs one look at
+    /// each character, and comes back as it went in.
     QString toSimplifiedWhereTraditional(const QString& text) const;
 
     /// The converter that the searches share.
@@ -56,4 +55,5 @@ private:
     mutable std::bitset<0x10000> m_simplified;
     mutable std::bitset<0x10000> m_traditional;
     mutable std::bitset<0x10000> m_looking;
+    mutable QHash<QString, QString> m_converted;
 };

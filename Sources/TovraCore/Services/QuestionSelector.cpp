@@ -3,7 +3,6 @@
 #include "TovraCore/Platform/ChineseScript.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -52,18 +51,8 @@ SearchText query(QString written) {
 }
 
 SearchText content(QString written) {
-    const ChineseScript& script = ChineseScript::shared();
-    if (!script.hasTraditional(written))
-        return {written, written};
-
-    // The few texts of the data that hold Traditional characters are each converted once.
-    static QMutex mutex;
-    static QHash<QString, QString> converted;
-    const QMutexLocker lock(&mutex);
-    auto found = converted.constFind(written);
-    if (found == converted.cend())
-        found = converted.insert(written, script.toSimplifiedWhereTraditional(written));
-    return {std::move(written), *found};
+    QString simplified = ChineseScript::shared().toSimplifiedWhereTraditional(written);
+    return {std::move(written), std::move(simplified)};
 }
 
 QList<Question> filter(const QList<Question>& questions, const QuestionFilter& criteria) {

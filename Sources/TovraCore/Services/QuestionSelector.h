@@ -38,7 +38,7 @@ struct SearchText {
 /// A query, `written` as it is already normalised, converted afresh.
 SearchText query(QString written);
 /// A text of the data, `written` as it is already normalised. Costs little more than a look at each character,
-/// as a text is converted only if it holds Traditional characters, and then once.
+/// as what it converts is kept.
 SearchText content(QString written);
 
 /// Keeps the order. The search looks in the stem, the option texts, the source and the subject id.
