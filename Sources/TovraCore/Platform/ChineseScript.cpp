@@ -110,8 +110,9 @@ QString ChineseScript::toSimplifiedWhereTraditional(const QString& text) const {
 
 qsizetype ChineseScript::firstUnlike(QStringView text) const {
     const auto* const characters = reinterpret_cast<const char16_t*>(text.data());
+    const std::bitset<0x10000>& simplified = m_simplified;
     qsizetype index = 0;
-    while (index < text.size() && (characters[index] < 0x80 || m_simplified[characters[index]]))
+    while (index < text.size() && (characters[index] < 0x80 || simplified[characters[index]]))
         ++index;
     return index;
 }
