@@ -9,6 +9,9 @@
 
 namespace {
 
+/// The real bank has about a thousand questions a file; a file far larger is not the bank.
+constexpr qsizetype mostBankRows = 10000;
+
 QString setting(const char* name, const QString& standard) {
     const QString value = qEnvironmentVariable(name);
     return value.isEmpty() ? standard : value;
@@ -98,7 +101,10 @@ void CrawlService::fetchQuestionBankRows(const FetchCallback<QList<ParsedQuestio
 
 void CrawlService::firstData(QStringList urls, const FetchCallback<QByteArray>& done) {
     const QString url = urls.takeFirst();
-    download(m_network, url, m_limits, *this, [this, urls, done](const Fetched<QByteArray>& fetched) {
+    download(m_network, url, m_limits, *this, [this, urls, done](Fetched<QByteArray> fetched) {
+        if (const auto* body = std::get_if<QByteArray>(&fetched);
+            body && QuestionBankCSVParser::dataRowCount(*body, mostBankRows + 1) > mostBankRows)
+            fetched = CrawlError(u"題庫檔案過大（超過 %1 題），已略過"_s.arg(mostBankRows));
         if (std::holds_alternative<CrawlError>(fetched) && !urls.isEmpty())
             firstData(urls, done);
         else
