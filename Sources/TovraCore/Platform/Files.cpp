@@ -99,7 +99,18 @@ QByteArray read(const QString& path) {
     return bytes;
 }
 
+void requireReplaceable(const QString& path) {
+    struct stat status {};
+    if (::stat(native(path).c_str(), &status) != 0)
+        return;
+    if (S_ISDIR(status.st_mode))
+        fail(path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        fail(path, notRegular);
+}
+
 void writeAtomically(const QString& path, const QByteArray& bytes) {
+    requireReplaceable(path);
     // commit() overlooks a failure to flush or to sync, and would put a cut-off file in place on a full disk.
     QSaveFile file(path);
     errno = 0;
@@ -116,16 +127,6 @@ void replace(const QString& source, const QString& target) {
     std::error_code error;
     std::filesystem::rename(native(source), native(target), error);
     check(target, error);
-}
-
-void requireReplaceable(const QString& path) {
-    struct stat status {};
-    if (::stat(native(path).c_str(), &status) != 0)
-        return;
-    if (S_ISDIR(status.st_mode))
-        fail(path, EISDIR);
-    if (!S_ISREG(status.st_mode))
-        fail(path, notRegular);
 }
 
 void duplicate(const QString& source, const QString& target) {

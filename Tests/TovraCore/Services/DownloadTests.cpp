@@ -120,10 +120,7 @@ TEST_F(Download, NeverPassesOffACutAnswerAsWhole) {
 }
 
 TEST_F(Download, DescribesTransportFailuresInChinese) {
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost);
-    const QString refused = u"http://127.0.0.1:%1/page"_s.arg(closed.serverPort());
-    closed.close();
+    const QString refused = LoopbackServer::refusingOrigin() + "/page";
     LoopbackServer secure(selfSigned());
     server.serve("/loop", "Moved", 302, {"Location: /loop"});
     server.serve("/packed", "not deflate", 200, {"Content-Encoding: deflate"});
