@@ -47,7 +47,9 @@ public:
 
     const std::optional<ToastMessage>& toast() const { return m_toast; }
     /// Replaces the toast on show, unless that is this very action's warning that it could not be saved.
-    void showToast(const QString& text, ToastMessage::Kind kind);
+    /// Without a lifetime it stays for the environment's `toastLifetime`.
+    void showToast(const QString& text, ToastMessage::Kind kind,
+                   std::optional<std::chrono::milliseconds> lifetime = std::nullopt);
 
     /// Runs `action` a moment later, whether or not the screen that asked is still there.
     void defer(const std::function<void(AppModel&)>& action);
@@ -152,6 +154,7 @@ private:
 
     std::optional<ToastMessage> m_toast;
     QTimer m_toastTimer;
+    const std::chrono::milliseconds m_toastLifetime;
     const std::chrono::milliseconds m_deferral;
     bool m_changePending = false;
     bool m_saveFailedThisTurn = false;
