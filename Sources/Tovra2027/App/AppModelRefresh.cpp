@@ -78,8 +78,13 @@ CrawlLog AppModel::mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fe
         RemoteQuestionFactory::build(rows, *m_classifier, subjectPapers, questions(), content().knowledge);
     if (added.isEmpty())
         return line(true, u"已檢查 %1 題，無新增題目"_s.arg(rows.size()));
+
+    const qsizetype room = StudyStore::mostRemoteQuestions - m_store->data().remoteQuestions.size();
     m_store->addRemoteQuestions(added);
-    return line(true, u"新增 %1 題；已自動分類並併入題庫"_s.arg(added.size()));
+    if (added.size() <= room)
+        return line(true, u"新增 %1 題；已自動分類並併入題庫"_s.arg(added.size()));
+    const QString full = u"題庫已達 %1 題上限；未再新增"_s.arg(StudyStore::mostRemoteQuestions);
+    return line(true, room > 0 ? u"新增 %1 題；%2"_s.arg(room).arg(full) : full);
 }
 
 void AppModel::finishRefresh(bool silent, const QList<CrawlLog>& logs) {
