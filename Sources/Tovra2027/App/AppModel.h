@@ -135,7 +135,9 @@ private:
     /// Fetches the crawlable sources from `sourceIndex` on, one after the other, and then the question bank.
     void performRefresh(bool silent, qsizetype sourceIndex, const QList<CrawlLog>& logs);
     CrawlLog mergeArticle(const InfoSource& source, const Fetched<CrawledArticle>& fetched);
-    CrawlLog mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fetched);
+    /// Classifies in the background, and hands `done` the log line once the new questions are stored.
+    void mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fetched,
+                           const std::function<void(const CrawlLog&)>& done);
     void finishRefresh(bool silent, const QList<CrawlLog>& logs);
 
     const std::unique_ptr<StudyStore> m_store;

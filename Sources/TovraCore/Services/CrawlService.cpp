@@ -1,11 +1,8 @@
 #include "TovraCore/Services/CrawlService.h"
 
-#include <QFutureWatcher>
-#include <QPromise>
-#include <QRegularExpression>
-#include <QThreadPool>
+#include "TovraCore/Platform/Background.h"
 
-#include <memory>
+#include <QRegularExpression>
 
 namespace {
 
@@ -33,28 +30,17 @@ FetchCallback<QByteArray> onBody(FetchCallback<T> done, std::function<void(const
     };
 }
 
-/// `work` may outlive `owner`, so it must hold copies of all that it needs.
+/// `work`'s result, or the description of the `Error` that it threw, in the background.
 template <class T>
-void runInBackground(QObject* owner, FetchCallback<T> done, auto work) {
-    const auto promise = std::make_shared<QPromise<Fetched<T>>>();
-    auto* watcher = new QFutureWatcher<Fetched<T>>(owner);
-    const auto deliver = [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        done(watcher->result());
-    };
-    // Queued, so that the callback is free to destroy `owner`.
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, deliver, Qt::QueuedConnection);
-    watcher->setFuture(promise->future());
-
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+void attemptInBackground(QObject* owner, FetchCallback<T> done, auto work) {
+    const std::function<Fetched<T>()> attempt = [work = std::move(work)]() -> Fetched<T> {
         try {
-            promise->addResult(Fetched<T>(work()));
+            return work();
         } catch (const Error& error) {
-            promise->addResult(Fetched<T>(CrawlError(error.description())));
+            return CrawlError(error.description());
         }
-        promise->finish();
-    });
+    };
+    runInBackground<Fetched<T>>(*owner, attempt, std::move(done));
 }
 
 QList<ParsedQuestionRow> parseBank(const QByteArray& single, const QByteArray& multiple) {
@@ -82,7 +68,7 @@ CrawlService::CrawlService(QNetworkAccessManager& network, BankMirrors mirrors, 
 
 void CrawlService::fetchArticle(const InfoSource& source, const FetchCallback<CrawledArticle>& done) {
     const auto extract = [this, source, done](const QByteArray& page) {
-        runInBackground(this, done, [page, source, fetchedAt = m_now()] {
+        attemptInBackground(this, done, [page, source, fetchedAt = m_now()] {
             return HTMLArticleExtractor::extract(QString::fromUtf8(page), source, fetchedAt);
         });
     };
@@ -92,7 +78,7 @@ void CrawlService::fetchArticle(const InfoSource& source, const FetchCallback<Cr
 void CrawlService::fetchQuestionBankRows(const FetchCallback<QList<ParsedQuestionRow>>& done) {
     const auto fetchMultiple = [this, done](const QByteArray& single) {
         const auto parse = [this, done, single](const QByteArray& multiple) {
-            runInBackground(this, done, [single, multiple] { return parseBank(single, multiple); });
+            attemptInBackground(this, done, [single, multiple] { return parseBank(single, multiple); });
         };
         firstData(m_mirrors.urls(QuestionKind::multiple), onBody(done, parse));
     };
