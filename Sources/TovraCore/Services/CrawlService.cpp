@@ -87,13 +87,19 @@ void CrawlService::fetchQuestionBankRows(const FetchCallback<QList<ParsedQuestio
 
 void CrawlService::firstData(QStringList urls, const FetchCallback<QByteArray>& done) {
     const QString url = urls.takeFirst();
-    download(m_network, url, m_limits, *this, [this, urls, done](Fetched<QByteArray> fetched) {
-        if (const auto* body = std::get_if<QByteArray>(&fetched);
-            body && QuestionBankCSVParser::dataRowCount(*body, mostBankRows + 1) > mostBankRows)
-            fetched = CrawlError(u"題庫檔案過大（超過 %1 題），已略過"_s.arg(mostBankRows));
+    const FetchCallback<QByteArray> next = [this, urls, done](const Fetched<QByteArray>& fetched) {
         if (std::holds_alternative<CrawlError>(fetched) && !urls.isEmpty())
             firstData(urls, done);
         else
             done(fetched);
-    });
+    };
+    // Counting reads no more than 10,001 rows, but a few rows can fill the whole 16 MiB.
+    const auto check = [this, next](const QByteArray& body) {
+        attemptInBackground(this, next, [body] {
+            if (QuestionBankCSVParser::dataRowCount(body, mostBankRows + 1) > mostBankRows)
+                throw CrawlError(u"題庫檔案過大（超過 %1 題），已略過"_s.arg(mostBankRows));
+            return body;
+        });
+    };
+    download(m_network, url, m_limits, *this, onBody(next, check));
 }

@@ -80,6 +80,15 @@ TEST_F(Refresh, StoresNewsAndClassifiedQuestionsAndFindsNothingNewTheSecondTime)
     EXPECT_EQ(stored().remoteUpdates.size(), 2);
 }
 
+TEST_F(Refresh, AnEndlessHeadlineBecomesAShortTitle) {
+    server.serve(u"/one"_s, "<h1>" + QByteArray("長").repeated(5'200'000) + "</h1>");
+    start();
+    refresh();
+    const QString title = stored().remoteUpdates.value(0).title;
+    EXPECT_EQ(Text::length(title), 120);
+    EXPECT_EQ(title, QString(119, u'長') + u'…');
+}
+
 TEST_F(Refresh, TheTimeIsRecordedOnlyWhenSomethingArrived) {
     start();
     refresh();

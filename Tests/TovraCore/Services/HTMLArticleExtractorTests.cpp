@@ -50,10 +50,6 @@ TEST(HTMLArticleExtractor, CutsALongTitleBetweenCharacters) {
     };
     for (const auto& [heading, title] : cases)
         EXPECT_EQ(extract(u"<h1>"_s + heading + u"</h1>"_s).title, title);
-
-    const CrawledArticle endless = extract(u"<h1>"_s + QString(5'200'000, u'長') + u"</h1>"_s);
-    EXPECT_EQ(Text::length(endless.title), 120);
-    EXPECT_TRUE(endless.title.endsWith(u'…'));
 }
 
 TEST(HTMLArticleExtractor, DropsShortLinesNoiseAndRepeatsOfTheTitle) {
