@@ -1,6 +1,7 @@
 #include "Tests/Support/DiskFaults.h"
 #include "Tests/Support/Screens/Screen.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
@@ -23,6 +24,16 @@ TEST_F(Root, TheSidebarLeadsToEverySectionByKeyboardAndOnlyThatOneIsBuilt) {
         for (const auto& other : sections)
             EXPECT_EQ(has(other.second), other.second == landmark) << other.second.toStdString();
     }
+}
+
+TEST_F(Root, AWarningFromTheStartSlidesIntoView) {
+    Files::writeAtomically(storePath(), "[");
+    start();
+    settle();
+    const QString copy = QDir(path(u"data"_s)).entryList({u"study.corrupt-*.json"_s}).value(0);
+    const QRectF toast = place(find(u"學習資料無法讀取，已另存為 %1；目前從空白資料開始"_s.arg(copy)));
+    EXPECT_LE(toast.bottom(), window().height());
+    EXPECT_TRUE(has(u"0 / 315"_s));
 }
 
 TEST_F(Root, TheSidebarFollowsMistakesAndTicks) {
