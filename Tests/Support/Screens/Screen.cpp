@@ -184,10 +184,10 @@ void Screen::click(QQuickItem& item) {
     settle();
 }
 
-void Screen::pressAccessibly(const QString& name, qsizetype index) {
-    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&find(name, index))->actionInterface();
+void Screen::pressAccessibly(QQuickItem& item) {
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&item)->actionInterface();
     if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
-        throw Error(u"\"%1\" cannot be pressed"_s.arg(name));
+        throw Error(u"\"%1\" cannot be pressed"_s.arg(nameOf(&item)));
     actions->doAction(QAccessibleActionInterface::pressAction());
     settle();
 }

@@ -37,7 +37,8 @@ public:
     void click(const QString& name, qsizetype index = 0) { click(find(name, index)); }
     void click(QQuickItem& item);
     /// Presses the item through its accessible action, as assistive technology does.
-    void pressAccessibly(const QString& name, qsizetype index = 0);
+    void pressAccessibly(const QString& name, qsizetype index = 0) { pressAccessibly(find(name, index)); }
+    void pressAccessibly(QQuickItem& item);
     /// The second click goes to whatever the first has brought under the pointer.
     void doubleClick(QPointF position);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

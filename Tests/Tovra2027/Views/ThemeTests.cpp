@@ -112,6 +112,7 @@ TEST_F(Kit, SheetsAndAlertsKeepKeysAndClicksToThemselvesAndGiveTheFocusBack) {
         EXPECT_TRUE(reached.contains(u"內"_s));
         EXPECT_FALSE(reached.contains(u"開"_s));
         screen.click(opener);
+        screen.pressAccessibly(opener);
         EXPECT_EQ(page.property("opened").toInt(), 1);
 
         screen.press(Qt::Key_Escape, modal[0] == 'S' ? Qt::ControlModifier : Qt::NoModifier);
