@@ -10,9 +10,11 @@
 
 namespace {
 
+/// Beside the file that a link leads to, so that every link to one file shares its lock; but never beside a
+/// device or a folder, which the program leaves alone.
 QString lockPath(const QString& studyFile) {
     const QFileInfo file(studyFile);
-    return (file.exists() ? file.canonicalFilePath() : file.absoluteFilePath()) + u".lock"_s;
+    return (file.isFile() ? file.canonicalFilePath() : file.absoluteFilePath()) + u".lock"_s;
 }
 
 /// Qt recognises a dead owner only from a whole lock file written on this host. The system's own lock

@@ -4,10 +4,12 @@
 #include "TovraCore/Platform/Files.h"
 #include "TovraCore/Platform/Text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +27,23 @@ TEST(InstanceLock, KeepsASecondCopyFromTheSameFileOnly) {
         EXPECT_FALSE(InstanceLock(folder.filePath(u"link.json"_s)).acquire());
     }
     EXPECT_TRUE(InstanceLock(file).acquire());
+}
+
+TEST(InstanceLock, ALinkToSomethingElseThanAFileLocksBesideTheLink) {
+    const QTemporaryDir folder;
+    const QTemporaryDir devices;
+    const QString fifo = devices.filePath(u"fifo"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& target : {fifo, devices.path()}) {
+        const QString link = folder.filePath(u"study.json"_s);
+        QFile::remove(link);
+        QFile::link(target, link);
+        InstanceLock lock(link);
+        EXPECT_TRUE(lock.acquire());
+        EXPECT_FALSE(InstanceLock(link).acquire());
+        EXPECT_TRUE(QFile::exists(link + u".lock"_s));
+        EXPECT_EQ(QDir(devices.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"fifo"_s});
+    }
 }
 
 TEST(InstanceLock, WhatACrashLeftBehindIsTakenOver) {
