@@ -2,6 +2,10 @@
 
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 std::unique_ptr<StudyStore> loadStore(const AppEnvironment& environment, QThread* owner) {
@@ -10,8 +14,30 @@ std::unique_ptr<StudyStore> loadStore(const AppEnvironment& environment, QThread
     return store;
 }
 
+template <class Load>
+auto inBackground(Load load) {
+    return std::async(std::launch::async, [load] {
+        auto result = load();
+#ifdef __GLIBC__
+        // What the reading parsed its file into is gone by now. Its pages go back at once, rather than
+        // staying in this thread's heap until the program ends.
+        malloc_trim(0);
+#endif
+        return result;
+    });
+}
+
+template <class Result>
+bool isReady(const std::future<Result>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace
 
 AppData::AppData(const AppEnvironment& environment)
-    : store(std::async(std::launch::async, loadStore, environment, QThread::currentThread())),
-      content(std::async(std::launch::async, ContentRepository::load, environment.contentFolder)) {}
+    : store(inBackground([environment, owner = QThread::currentThread()] { return loadStore(environment, owner); })),
+      content(inBackground([folder = environment.contentFolder] { return ContentRepository::load(folder); })) {}
+
+bool AppData::isReady() const {
+    return ::isReady(store) && ::isReady(content);
+}

@@ -11,6 +11,9 @@
 struct AppData {
     explicit AppData(const AppEnvironment& environment);
 
+    /// Whether both parts have been read, or have failed.
+    bool isReady() const;
+
     /// The store belongs to the thread that made this.
     std::future<std::unique_ptr<StudyStore>> store;
     /// Throws `Error` when the content cannot be loaded.

@@ -18,6 +18,8 @@ public:
 private:
     /// The first screen's components load while `data` is still being read.
     Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme, AppData data);
+    /// Waits for `data`, serving the engine meanwhile.
+    static AppData whenReady(AppData data);
 
     AppModel m_model;
     std::unique_ptr<QQuickWindow> m_window;

@@ -3,7 +3,7 @@
 #include "TovraCore/Platform/Error.h"
 #include "TovraCore/Platform/Text.h"
 
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 
@@ -11,10 +11,28 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 ScreenEngine::ScreenEngine(ColorScheme& colorScheme, const QStringList& preloaded) : m_colorScheme(colorScheme) {
     addImportPath(u"qrc:/qt/qml"_s);
+    // They compile on the engine's loader thread while this one opens the fonts; making a window waits for
+    // whatever is still loading.
     for (const QString& name : preloaded)
-        new QQmlComponent(this, component(name), this);
-    // Asking reads the system's font list now, which the first text would otherwise wait for.
-    QFontDatabase::families();
+        (new QQmlComponent(this, this))->loadUrl(component(name), QQmlComponent::Asynchronous);
+    openFaces();
+}
+
+void ScreenEngine::openFaces() {
+    // The families and weights that the screens draw with (`Theme::font`). Opening a face reads the system's font
+    // list and the face's own tables, which the first text would otherwise wait for.
+    static const std::pair<const char*, QFont::Weight> faces[] = {
+        {"Noto Sans CJK TC", QFont::Normal},
+        {"Noto Sans CJK TC", QFont::Bold},
+        {"Noto Serif CJK TC", QFont::Bold},
+        {"Quicksand", QFont::Bold},
+    };
+    for (const auto& [family, weight] : faces) {
+        QFont font(QString::fromLatin1(family));
+        font.setWeight(weight);
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+        QFontMetricsF(font).height();
+    }
 }
 
 void ScreenEngine::prepareProcess() {
