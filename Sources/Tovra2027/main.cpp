@@ -19,7 +19,8 @@ int reportSecondCopy(ColorScheme& colorScheme) {
 
 int run() {
     ColorScheme colorScheme;
-    colorScheme.follow(QDBusConnection::sessionBus());
+    // Reaching the bus can take a while, and the window is made meanwhile.
+    colorScheme.followSessionBus();
 
     const QString storePath = StudyStore::defaultFileURL();
     InstanceLock lock(storePath);
