@@ -1,6 +1,6 @@
 #include "Tovra2027/Views/Theme/LazyItem.h"
 
-#include <QQuickWindow>
+#include "Tovra2027/Views/Theme/NextFrame.h"
 
 LazyItem::LazyItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &LazyItem::sourceChanged, this, &LazyItem::rebuild);
@@ -29,13 +29,10 @@ void LazyItem::rebuild() {
         return;
     if (m_deferred && !m_frameDrawn) {
         if (window() && !m_awaitedFrame) {
-            m_awaitedFrame = connect(
-                window(), &QQuickWindow::afterRendering, this,
-                [this] {
-                    m_frameDrawn = true;
-                    rebuild();
-                },
-                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+            m_awaitedFrame = afterNextFrame(*window(), *this, [this] {
+                m_frameDrawn = true;
+                rebuild();
+            });
         }
         return;
     }
