@@ -19,19 +19,29 @@ ScreenEngine::ScreenEngine(ColorScheme& colorScheme, const QStringList& preloade
 }
 
 void ScreenEngine::openFaces() {
-    // The families and weights that the screens draw with (`Theme::font`). Opening a face reads the system's font
-    // list and the face's own tables, which the first text would otherwise wait for.
-    static const std::pair<const char*, QFont::Weight> faces[] = {
-        {"Noto Sans CJK TC", QFont::Normal},
-        {"Noto Sans CJK TC", QFont::Bold},
-        {"Noto Serif CJK TC", QFont::Bold},
-        {"Quicksand", QFont::Bold},
+    // The families, weights and sizes in which the dashboard and the sidebar are drawn (`Theme::font`). Opening them
+    // reads the system's font list and each face's tables, which the first screen's text would otherwise wait for.
+    struct Style {
+        QStringList families;
+        QFont::Weight weight;
+        QList<int> sizes;
     };
-    for (const auto& [family, weight] : faces) {
-        QFont font(QString::fromLatin1(family));
-        font.setWeight(weight);
-        font.setHintingPreference(QFont::PreferVerticalHinting);
-        QFontMetricsF(font).height();
+    const QString sans = u"Noto Sans CJK TC"_s;
+    const Style styles[] = {
+        {{sans}, QFont::Normal, {8, 9, 10, 11, 12, 13, 17}},
+        {{sans}, QFont::Bold, {9, 10, 11, 12, 13}},
+        {{u"Noto Serif CJK TC"_s}, QFont::Bold, {17, 21, 32, 68}},
+        {{u"Quicksand"_s, sans}, QFont::Bold, {9, 25}},
+    };
+    for (const Style& style : styles) {
+        for (const int size : style.sizes) {
+            QFont font;
+            font.setFamilies(style.families);
+            font.setPixelSize(size);
+            font.setWeight(style.weight);
+            font.setHintingPreference(QFont::PreferVerticalHinting);
+            QFontMetricsF(font).horizontalAdvance(u"晨帆 2027"_s);
+        }
     }
 }
 
