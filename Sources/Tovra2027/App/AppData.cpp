@@ -8,12 +8,6 @@
 
 namespace {
 
-std::unique_ptr<StudyStore> loadStore(const AppEnvironment& environment, QThread* owner) {
-    auto store = std::make_unique<StudyStore>(environment.storePath, environment.calendar, environment.now);
-    store->moveToThread(owner);
-    return store;
-}
-
 template <class Load>
 auto inBackground(Load load) {
     return std::async(std::launch::async, [load] {
@@ -35,8 +29,20 @@ bool isReady(const std::future<Result>& future) {
 } // namespace
 
 AppData::AppData(const AppEnvironment& environment)
-    : store(inBackground([environment, owner = QThread::currentThread()] { return loadStore(environment, owner); })),
+    : AppData(environment, readStore(environment.storePath, environment.calendar, environment.now)) {}
+
+AppData::AppData(const AppEnvironment& environment, std::future<std::unique_ptr<StudyStore>> store)
+    : store(std::move(store)),
       content(inBackground([folder = environment.contentFolder] { return ContentRepository::load(folder); })) {}
+
+std::future<std::unique_ptr<StudyStore>> AppData::readStore(const std::optional<QString>& path,
+                                                            const Calendar& calendar, const Clock& now) {
+    return inBackground([=, owner = QThread::currentThread()] {
+        auto store = std::make_unique<StudyStore>(path, calendar, now);
+        store->moveToThread(owner);
+        return store;
+    });
+}
 
 bool AppData::isReady() const {
     return ::isReady(store) && ::isReady(content);

@@ -3,6 +3,7 @@
 #include "TovraCore/Platform/Error.h"
 #include "TovraCore/Platform/Text.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
@@ -41,6 +42,8 @@ void ScreenEngine::openFaces() {
             font.setWeight(style.weight);
             font.setHintingPreference(QFont::PreferVerticalHinting);
             QFontMetricsF(font).horizontalAdvance(u"晨帆 2027"_s);
+            // The loader thread needs this one now and then to go on.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     }
 }
