@@ -32,6 +32,8 @@ screenshots: everything
 
 end-to-end: build
 	Tests/EndToEnd/run $(BIN)/Tovra2027
+	Tests/EndToEnd/run $(BIN)/Tovra2027 accessible_press.py
+	Tests/EndToEnd/run $(BIN)/Tovra2027 input_methods.py
 
 package: override PRESET = release
 package: build

@@ -20,7 +20,8 @@ void query(const StudyStore& store) {
 
 void plan(const StudyStore& store) {
     const AppSettings& settings = store.data().settings;
-    const auto first = StudyPlanGenerator::firstWeek(store.data().planChecks, store.currentDate(), store.calendar());
+    const auto first = StudyPlanGenerator::firstWeek(store.data().planChecks, settings.objectiveDate,
+                                                     store.currentDate(), store.calendar());
     const StudyPlan plan = StudyPlanGenerator::make(settings.objectiveDate, settings.subjectiveDate, {},
                                                     store.currentDate(), store.calendar(), first);
     require(plan.weeks.size() <= 2000, "the plan ends");

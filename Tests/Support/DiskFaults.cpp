@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -38,4 +39,20 @@ RestrictedPath::RestrictedPath(QString path, QFile::Permissions allowed)
 RestrictedPath::~RestrictedPath() {
     setIgnoresPermissions(true);
     QFile::setPermissions(m_path, m_permissions);
+}
+
+FullFolder::FullFolder(QString path)
+    : m_path(std::move(path)),
+      m_isMounted(::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", 0, "size=64k,mode=0777") == 0) {
+    QFile filler(m_path + QLatin1String("/filler"));
+    if (m_isMounted && filler.open(QIODevice::WriteOnly)) {
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+}
+
+FullFolder::~FullFolder() {
+    if (m_isMounted)
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
 }

@@ -30,3 +30,18 @@ private:
     QString m_path;
     QFile::Permissions m_permissions;
 };
+
+/// While it lives, the folder `path` is a file system of its own that is already full: every file written there
+/// fails as on a full disk. Needs the privilege to mount, which `isMounted()` tells.
+class FullFolder {
+public:
+    explicit FullFolder(QString path);
+    ~FullFolder();
+    Q_DISABLE_COPY_MOVE(FullFolder)
+
+    bool isMounted() const { return m_isMounted; }
+
+private:
+    QString m_path;
+    bool m_isMounted;
+};

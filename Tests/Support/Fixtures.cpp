@@ -3,6 +3,8 @@
 #include "TovraCore/Models/DateKey.h"
 #include "TovraCore/Services/StudyPlanGenerator.h"
 
+#include <QRegularExpression>
+
 namespace Fixtures {
 
 Calendar beijing() {
@@ -66,6 +68,15 @@ UserData yearOfStudy(Instant now, const Calendar& calendar) {
     for (int days = 0; days < 365; ++days)
         data.daily[DateKey::string(today.addDays(-days))] = {.attempts = 12, .correct = 8, .knowledgeRead = 1};
     return data;
+}
+
+QStringList latinWords(const QString& message) {
+    static const QRegularExpression path(uR"((?:/[^/\s（）：；，]+)+)"_s);
+    static const QRegularExpression word(u"[A-Za-z]+"_s);
+    QStringList words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(QString(message).remove(path)))
+        words.append(match.captured());
+    return words;
 }
 
 } // namespace Fixtures

@@ -24,6 +24,9 @@ QList<Question> bank(qsizetype count);
 /// The automatic refresh is off.
 UserData yearOfStudy(Instant now, const Calendar& calendar = beijing());
 
+/// The runs of Latin letters in a message to the user, leaving out the paths and addresses that it names.
+QStringList latinWords(const QString& message);
+
 } // namespace Fixtures
 
 void PrintTo(const QString& text, std::ostream* stream);

@@ -72,6 +72,12 @@ qsizetype LoopbackServer::openConnections() const {
     return std::ranges::count(m_server->findChildren<QTcpSocket*>(), QTcpSocket::ConnectedState, &QTcpSocket::state);
 }
 
+QString LoopbackServer::refusingOrigin() {
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    return QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+}
+
 QString LoopbackServer::cdnPath(QuestionKind kind) {
     return u"/gh/FudanDISC/DISC-LawLLM@main/eval/datasets/objective/"_s + bankFile(kind);
 }

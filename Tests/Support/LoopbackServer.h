@@ -44,6 +44,9 @@ public:
     QStringList requestedPaths() const;
     qsizetype openConnections() const;
 
+    /// "http://127.0.0.1:<port>" of a port on which nothing listens, so that every connection is refused.
+    static QString refusingOrigin();
+
     static QString cdnPath(QuestionKind kind);
     static QString rawPath(QuestionKind kind);
 

@@ -17,6 +17,8 @@ struct AppEnvironment {
     Clock now = Instant::now;
     BankMirrors mirrors = BankMirrors::fromEnvironment();
     std::chrono::milliseconds toastLifetime{3000};
+    /// Of the warning at start that the study data could not be read, which takes longer to read.
+    std::chrono::milliseconds noticeLifetime{8000};
     /// Long enough for a sheet or a result screen to be seen closing before what it started opens.
     std::chrono::milliseconds deferral{150};
 };

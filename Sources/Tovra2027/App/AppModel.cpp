@@ -5,7 +5,7 @@
 
 AppModel::AppModel(const AppEnvironment& environment, AppData data)
     : m_store(data.store.get()), m_crawler(environment.network, environment.mirrors, environment.now),
-      m_deferral(environment.deferral) {
+      m_toastLifetime(environment.toastLifetime), m_deferral(environment.deferral) {
     try {
         ContentBootstrap bootstrap = data.content.get();
         m_pack = std::move(bootstrap.pack);
@@ -16,11 +16,14 @@ AppModel::AppModel(const AppEnvironment& environment, AppData data)
     m_plan = makePlan();
 
     m_toastTimer.setSingleShot(true);
-    m_toastTimer.setInterval(environment.toastLifetime);
     connect(&m_toastTimer, &QTimer::timeout, this, [this] {
         m_toast.reset();
         announceChange();
     });
+    // The data is safe, and a user who sees none of it must learn so before acting on the empty screens.
+    if (const std::optional<QString>& unreadable = m_store->unreadableFile())
+        showToast(u"學習資料無法讀取，已另存為 %1；目前從空白資料開始"_s.arg(*unreadable), ToastMessage::Kind::warning,
+                  environment.noticeLifetime);
 
     connect(m_store.get(), &StudyStore::dataChanged, this, &AppModel::announceChange);
     connect(m_store.get(), &StudyStore::saveFailed, this, [this](const QString& description) {
@@ -59,11 +62,12 @@ void AppModel::setKnowledgeSelection(std::optional<QString> id) {
     announceChange();
 }
 
-void AppModel::showToast(const QString& text, ToastMessage::Kind kind) {
+void AppModel::showToast(const QString& text, ToastMessage::Kind kind,
+                         std::optional<std::chrono::milliseconds> lifetime) {
     if (m_saveFailedThisTurn)
         return;
     m_toast = ToastMessage{.text = text, .kind = kind};
-    m_toastTimer.start();
+    m_toastTimer.start(lifetime.value_or(m_toastLifetime));
     announceChange();
 }
 
@@ -90,7 +94,8 @@ void AppModel::openKnowledge(const QString& id) {
 }
 
 StudyPlan AppModel::makePlan() const {
-    const auto firstWeek = StudyPlanGenerator::firstWeek(m_store->data().planChecks, now(), calendar());
+    const auto firstWeek =
+        StudyPlanGenerator::firstWeek(m_store->data().planChecks, settings().objectiveDate, now(), calendar());
     return StudyPlanGenerator::make(settings().objectiveDate, settings().subjectiveDate, subjectNames(), now(),
                                     calendar(), firstWeek);
 }

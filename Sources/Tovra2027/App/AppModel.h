@@ -47,7 +47,9 @@ public:
 
     const std::optional<ToastMessage>& toast() const { return m_toast; }
     /// Replaces the toast on show, unless that is this very action's warning that it could not be saved.
-    void showToast(const QString& text, ToastMessage::Kind kind);
+    /// Without a lifetime it stays for the environment's `toastLifetime`.
+    void showToast(const QString& text, ToastMessage::Kind kind,
+                   std::optional<std::chrono::milliseconds> lifetime = std::nullopt);
 
     /// Runs `action` a moment later, whether or not the screen that asked is still there.
     void defer(const std::function<void(AppModel&)>& action);
@@ -133,7 +135,9 @@ private:
     /// Fetches the crawlable sources from `sourceIndex` on, one after the other, and then the question bank.
     void performRefresh(bool silent, qsizetype sourceIndex, const QList<CrawlLog>& logs);
     CrawlLog mergeArticle(const InfoSource& source, const Fetched<CrawledArticle>& fetched);
-    CrawlLog mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fetched);
+    /// Classifies in the background, and hands `done` the log line once the new questions are stored.
+    void mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fetched,
+                           const std::function<void(const CrawlLog&)>& done);
     void finishRefresh(bool silent, const QList<CrawlLog>& logs);
 
     const std::unique_ptr<StudyStore> m_store;
@@ -152,6 +156,7 @@ private:
 
     std::optional<ToastMessage> m_toast;
     QTimer m_toastTimer;
+    const std::chrono::milliseconds m_toastLifetime;
     const std::chrono::milliseconds m_deferral;
     bool m_changePending = false;
     bool m_saveFailedThisTurn = false;

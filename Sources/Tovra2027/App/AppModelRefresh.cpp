@@ -1,5 +1,6 @@
 #include "Tovra2027/App/AppModel.h"
 
+#include "TovraCore/Platform/Background.h"
 #include "TovraCore/Services/RemoteQuestionFactory.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ void AppModel::performRefresh(bool silent, qsizetype sourceIndex, const QList<Cr
         });
     } else {
         m_crawler.fetchQuestionBankRows([=, this](const Fetched<QList<ParsedQuestionRow>>& rows) {
-            finishRefresh(silent, logs + QList{mergeQuestionBank(rows)});
+            mergeQuestionBank(rows, [=, this](const CrawlLog& line) { finishRefresh(silent, logs + QList{line}); });
         });
     }
 }
@@ -60,26 +61,40 @@ CrawlLog AppModel::mergeArticle(const InfoSource& source, const Fetched<CrawledA
     return line(true, u"抓到 %1 條重點；已寫入考情"_s.arg(bullets.size()));
 }
 
-CrawlLog AppModel::mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fetched) {
-    const auto line = [&](bool success, const QString& message) {
+void AppModel::mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fetched,
+                                 const std::function<void(const CrawlLog&)>& done) {
+    const auto line = [this](bool success, const QString& message) {
         const QString title = success ? u"2018—2022 客觀題公開題庫"_s : u"客觀題公開題庫"_s;
         return CrawlLog{.title = title, .success = success, .message = message, .date = now()};
     };
     if (const auto* error = std::get_if<CrawlError>(&fetched))
-        return line(false, u"題庫抓取失敗，沿用本地 %1 題（%2）"_s.arg(questions().size()).arg(error->description()));
+        return done(
+            line(false, u"題庫抓取失敗，沿用本地 %1 題（%2）"_s.arg(questions().size()).arg(error->description())));
     if (!m_classifier)
-        return line(false, u"分類規則未載入，沿用本地題庫"_s);
+        return done(line(false, u"分類規則未載入，沿用本地題庫"_s));
 
     QMap<QString, ExamPaper> subjectPapers;
     for (const Subject& each : content().subjects)
         subjectPapers.insert(each.id, subject(each.id)->paper);
     const auto& rows = std::get<QList<ParsedQuestionRow>>(fetched);
-    const QList<Question> added =
-        RemoteQuestionFactory::build(rows, *m_classifier, subjectPapers, questions(), content().knowledge);
-    if (added.isEmpty())
-        return line(true, u"已檢查 %1 題，無新增題目"_s.arg(rows.size()));
-    m_store->addRemoteQuestions(added);
-    return line(true, u"新增 %1 題；已自動分類並併入題庫"_s.arg(added.size()));
+    // One more than there is room for tells that the store is full; the rows after it need no classifying.
+    const qsizetype room = StudyStore::mostRemoteQuestions - m_store->data().remoteQuestions.size();
+    const std::function<QList<Question>()> build = [=, classifier = *m_classifier, existing = questions(),
+                                                    knowledge = content().knowledge] {
+        return RemoteQuestionFactory::build(rows, classifier, subjectPapers, existing, knowledge,
+                                            std::max<qsizetype>(room, 0) + 1);
+    };
+    runInBackground<QList<Question>>(*this, build, [=, this](const QList<Question>& added) {
+        if (added.isEmpty())
+            return done(line(true, u"已檢查 %1 題，無新增題目"_s.arg(rows.size())));
+        const QString full = u"題庫已達 %1 題上限；未再新增"_s.arg(StudyStore::mostRemoteQuestions);
+        if (room <= 0)
+            return done(line(true, full));
+        m_store->addRemoteQuestions(added);
+        if (added.size() <= room)
+            return done(line(true, u"新增 %1 題；已自動分類並併入題庫"_s.arg(added.size())));
+        done(line(true, u"新增 %1 題；%2"_s.arg(room).arg(full)));
+    });
 }
 
 void AppModel::finishRefresh(bool silent, const QList<CrawlLog>& logs) {

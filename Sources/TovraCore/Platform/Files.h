@@ -12,6 +12,7 @@ public:
 /// Whole-file operations. Each throws `FileError`, and leaves its target as it was when it does.
 namespace Files {
 
+/// Reads a regular file, behind any links; anything else is refused without being opened.
 QByteArray read(const QString& path);
 
 /// Puts `bytes` at `path` in one step, once they are all on the disk.
@@ -19,6 +20,9 @@ void writeAtomically(const QString& path, const QByteArray& bytes);
 
 /// Moves `source` over `target` in one step.
 void replace(const QString& source, const QString& target);
+
+/// Throws unless `path`, behind any links, is a regular file or nothing, and so may be replaced.
+void requireReplaceable(const QString& path);
 
 /// Gives `target` the content of `source`, sharing its storage where the file system allows.
 /// Only for files that are replaced whole and never edited in place.

@@ -59,6 +59,34 @@ bool isComplete(const ParsedQuestionRow& row) {
     return !row.stem.isEmpty() && !row.answer.isEmpty() && std::ranges::none_of(row.options, &QString::isEmpty);
 }
 
+/// Walks the records and fields of `text`, until `reader.endRecord()` asks it to stop.
+template <class Characters, class Reader>
+void readCSV(Characters text, Reader& reader) {
+    bool quoted = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const auto c = text[at];
+        if (quoted) {
+            if (c != u'"')
+                reader.add(c);
+            else if (at + 1 < text.size() && text[at + 1] == u'"')
+                reader.add(text[++at]);
+            else
+                quoted = false;
+        } else if (c == u'"' && reader.isFieldEmpty()) {
+            quoted = true;
+        } else if (c == u',') {
+            reader.endField();
+        } else if (c == u'\n' || c == u'\r') {
+            // Between the halves of CR LF lies a blank record, which is dropped like any other.
+            if (!reader.endRecord())
+                return;
+        } else {
+            reader.add(c);
+        }
+    }
+    reader.endRecord();
+}
+
 } // namespace
 
 QList<ParsedQuestionRow> parse(const QByteArray& data, QuestionKind kind) {
@@ -81,40 +109,47 @@ QList<ParsedQuestionRow> parse(const QString& text, QuestionKind kind) {
 }
 
 QList<QStringList> parseCSV(QStringView text) {
-    QList<QStringList> records;
-    QStringList record;
-    QString field;
-    const auto endField = [&] { record.append(std::exchange(field, {})); };
-    const auto endRecord = [&] {
-        endField();
-        if (!std::ranges::all_of(record, &QString::isEmpty))
-            records.append(record);
-        record.clear();
-    };
+    struct Records {
+        QList<QStringList> records;
+        QStringList record;
+        QString field;
 
-    bool quoted = false;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (quoted) {
-            if (c != u'"')
-                field += c;
-            else if (text.sliced(at + 1).startsWith(u'"'))
-                field += text[++at];
-            else
-                quoted = false;
-        } else if (c == u'"' && field.isEmpty()) {
-            quoted = true;
-        } else if (c == u',') {
+        void add(QChar c) { field += c; }
+        bool isFieldEmpty() const { return field.isEmpty(); }
+        void endField() { record.append(std::exchange(field, {})); }
+        bool endRecord() {
             endField();
-        } else if (c == u'\n' || c == u'\r') {
-            // Between the halves of CR LF lies a blank record, which is dropped like any other.
-            endRecord();
-        } else {
-            field += c;
+            if (!std::ranges::all_of(record, &QString::isEmpty))
+                records.append(record);
+            record.clear();
+            return true;
         }
-    }
-    endRecord();
-    return records;
+    } reader;
+    readCSV(text, reader);
+    return std::move(reader.records);
+}
+
+qsizetype dataRowCount(QByteArrayView data, qsizetype atMost) {
+    // Every byte of a multi-byte UTF-8 sequence lies outside ASCII, so quotes, commas and line ends are
+    // found as they are in the decoded text; a header is counted as the row that it is not.
+    struct Counter {
+        qsizetype limit;
+        qsizetype records = 0;
+        bool fieldHasText = false;
+        bool recordHasText = false;
+
+        void add(char /*c*/) { fieldHasText = recordHasText = true; }
+        bool isFieldEmpty() const { return !fieldHasText; }
+        void endField() { fieldHasText = false; }
+        bool endRecord() {
+            endField();
+            records += recordHasText ? 1 : 0;
+            recordHasText = false;
+            return records <= limit;
+        }
+    } counter{.limit = atMost + 1};
+    readCSV(data.startsWith("\xEF\xBB\xBF") ? data.sliced(3) : data, counter);
+    return std::min(std::max<qsizetype>(counter.records - 1, 0), atMost);
 }
 
 } // namespace QuestionBankCSVParser

@@ -40,6 +40,10 @@ namespace QuestionBankCSVParser {
 QList<ParsedQuestionRow> parse(const QByteArray& data, QuestionKind kind);
 QList<ParsedQuestionRow> parse(const QString& text, QuestionKind kind);
 
+/// How many records that are not blank follow the header of `data`, counting no further than `atMost`.
+/// Cheap: it reads no further than it counts, and builds nothing.
+qsizetype dataRowCount(QByteArrayView data, qsizetype atMost);
+
 /// The fields of every record that is not blank. Any text can be read: an unclosed quote runs to its end.
 QList<QStringList> parseCSV(QStringView text);
 

@@ -1,13 +1,13 @@
 #include "TovraCore/Services/CrawlService.h"
 
-#include <QFutureWatcher>
-#include <QPromise>
-#include <QRegularExpression>
-#include <QThreadPool>
+#include "TovraCore/Platform/Background.h"
 
-#include <memory>
+#include <QRegularExpression>
 
 namespace {
+
+/// The real bank has about a thousand questions a file; a file far larger is not the bank.
+constexpr qsizetype mostBankRows = 10000;
 
 QString setting(const char* name, const QString& standard) {
     const QString value = qEnvironmentVariable(name);
@@ -30,28 +30,17 @@ FetchCallback<QByteArray> onBody(FetchCallback<T> done, std::function<void(const
     };
 }
 
-/// `work` may outlive `owner`, so it must hold copies of all that it needs.
+/// `work`'s result, or the description of the `Error` that it threw, in the background.
 template <class T>
-void runInBackground(QObject* owner, FetchCallback<T> done, auto work) {
-    const auto promise = std::make_shared<QPromise<Fetched<T>>>();
-    auto* watcher = new QFutureWatcher<Fetched<T>>(owner);
-    const auto deliver = [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        done(watcher->result());
-    };
-    // Queued, so that the callback is free to destroy `owner`.
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, deliver, Qt::QueuedConnection);
-    watcher->setFuture(promise->future());
-
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+void attemptInBackground(QObject* owner, FetchCallback<T> done, auto work) {
+    const std::function<Fetched<T>()> attempt = [work = std::move(work)]() -> Fetched<T> {
         try {
-            promise->addResult(Fetched<T>(work()));
+            return work();
         } catch (const Error& error) {
-            promise->addResult(Fetched<T>(CrawlError(error.description())));
+            return CrawlError(error.description());
         }
-        promise->finish();
-    });
+    };
+    runInBackground<Fetched<T>>(*owner, attempt, std::move(done));
 }
 
 QList<ParsedQuestionRow> parseBank(const QByteArray& single, const QByteArray& multiple) {
@@ -79,7 +68,7 @@ CrawlService::CrawlService(QNetworkAccessManager& network, BankMirrors mirrors, 
 
 void CrawlService::fetchArticle(const InfoSource& source, const FetchCallback<CrawledArticle>& done) {
     const auto extract = [this, source, done](const QByteArray& page) {
-        runInBackground(this, done, [page, source, fetchedAt = m_now()] {
+        attemptInBackground(this, done, [page, source, fetchedAt = m_now()] {
             return HTMLArticleExtractor::extract(QString::fromUtf8(page), source, fetchedAt);
         });
     };
@@ -89,7 +78,7 @@ void CrawlService::fetchArticle(const InfoSource& source, const FetchCallback<Cr
 void CrawlService::fetchQuestionBankRows(const FetchCallback<QList<ParsedQuestionRow>>& done) {
     const auto fetchMultiple = [this, done](const QByteArray& single) {
         const auto parse = [this, done, single](const QByteArray& multiple) {
-            runInBackground(this, done, [single, multiple] { return parseBank(single, multiple); });
+            attemptInBackground(this, done, [single, multiple] { return parseBank(single, multiple); });
         };
         firstData(m_mirrors.urls(QuestionKind::multiple), onBody(done, parse));
     };
@@ -98,10 +87,19 @@ void CrawlService::fetchQuestionBankRows(const FetchCallback<QList<ParsedQuestio
 
 void CrawlService::firstData(QStringList urls, const FetchCallback<QByteArray>& done) {
     const QString url = urls.takeFirst();
-    download(m_network, url, m_limits, *this, [this, urls, done](const Fetched<QByteArray>& fetched) {
+    const FetchCallback<QByteArray> next = [this, urls, done](const Fetched<QByteArray>& fetched) {
         if (std::holds_alternative<CrawlError>(fetched) && !urls.isEmpty())
             firstData(urls, done);
         else
             done(fetched);
-    });
+    };
+    // Counting reads no more than 10,001 rows, but a few rows can fill the whole 16 MiB.
+    const auto check = [this, next](const QByteArray& body) {
+        attemptInBackground(this, next, [body] {
+            if (QuestionBankCSVParser::dataRowCount(body, mostBankRows + 1) > mostBankRows)
+                throw CrawlError(u"題庫檔案過大（超過 %1 題），已略過"_s.arg(mostBankRows));
+            return body;
+        });
+    };
+    download(m_network, url, m_limits, *this, onBody(next, check));
 }

@@ -33,7 +33,7 @@ public:
     void fetchQuestionBankRows(const FetchCallback<QList<ParsedQuestionRow>>& done);
 
 private:
-    /// The body of the first of `urls` that answers, or the failure of the last.
+    /// The body of the first of `urls` that answers with a bank of a believable size, or the failure of the last.
     void firstData(QStringList urls, const FetchCallback<QByteArray>& done);
 
     QNetworkAccessManager& m_network;

@@ -2,6 +2,7 @@
 
 #include "TovraCore/Platform/WebAddress.h"
 
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -21,6 +22,35 @@ QNetworkRequest request(const QUrl& url, const FetchLimits& limits) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setDecompressedSafetyCheckThreshold(limits.bytes);
     return request;
+}
+
+/// Qt's own words are English; the user reads these, with the host that failed.
+QString describe(QNetworkReply::NetworkError error, const QString& host) {
+    using E = QNetworkReply::NetworkError;
+    static const QHash<E, QString> texts{
+        {E::ConnectionRefusedError, u"伺服器拒絕連線"_s},
+        {E::RemoteHostClosedError, u"伺服器中斷了連線"_s},
+        {E::HostNotFoundError, u"找不到伺服器"_s},
+        {E::TimeoutError, u"連線逾時"_s},
+        {E::OperationCanceledError, u"連線已取消"_s},
+        {E::SslHandshakeFailedError, u"無法建立安全連線，伺服器的憑證不受信任"_s},
+        {E::TemporaryNetworkFailureError, u"網路暫時中斷"_s},
+        {E::NetworkSessionFailedError, u"網路連線中斷"_s},
+        {E::BackgroundRequestNotAllowedError, u"系統不允許在背景連網"_s},
+        {E::TooManyRedirectsError, u"重新導向的次數過多"_s},
+        {E::InsecureRedirectError, u"伺服器把連線導向不安全的網址"_s},
+        {E::ProxyConnectionRefusedError, u"代理伺服器拒絕連線"_s},
+        {E::ProxyConnectionClosedError, u"代理伺服器中斷了連線"_s},
+        {E::ProxyNotFoundError, u"找不到代理伺服器"_s},
+        {E::ProxyTimeoutError, u"代理伺服器逾時"_s},
+        {E::ProxyAuthenticationRequiredError, u"代理伺服器要求登入"_s},
+        {E::ProtocolUnknownError, u"不支援這種網址"_s},
+        {E::ProtocolInvalidOperationError, u"伺服器不接受這項請求"_s},
+        {E::ProtocolFailure, u"伺服器的回應無法解讀"_s},
+        {E::UnknownContentError, u"伺服器的回應無法解讀"_s},
+    };
+    const QString text = texts.value(error, u"網路發生未知的錯誤"_s);
+    return host.isEmpty() ? text : text + u"："_s + host;
 }
 
 /// Calls back from the event loop, where the callback is free to destroy `owner`.
@@ -69,7 +99,7 @@ private:
         if (isAnswered && status != 0 && status / 100 != 2)
             return CrawlError::badStatus(status);
         if (error != QNetworkReply::NoError)
-            return CrawlError(m_reply->errorString());
+            return CrawlError(describe(error, m_reply->url().host()));
         if (m_body.isEmpty())
             return CrawlError::emptyResponse();
         return m_body;

@@ -23,6 +23,8 @@ constexpr qsizetype mostBullets = 12;
 constexpr qsizetype fallbackLines = 5;
 constexpr qsizetype longestFallbackLine = 180;
 constexpr qsizetype longestSummary = 360;
+/// A headline longer than this is no headline, and would weigh on every screen that lists the news.
+constexpr qsizetype longestTitle = 120;
 
 constexpr QStringView lineBreaks = u"\n\v\f\r\x85\u2028\u2029";
 constexpr QStringView sentenceSeparators = u"。；;！？!?";
@@ -52,6 +54,12 @@ QStringList split(QStringView text, QStringView separators, qsizetype shortest) 
 QString findTitle(const QString& html, const InfoSource& source) {
     const QString heading = HTMLText::firstElement(html, u"h1").value_or(QString());
     return heading.isEmpty() ? HTMLText::firstElement(html, u"title").value_or(source.title) : heading;
+}
+
+/// At most `longestTitle` characters, the last of them an ellipsis when some were cut.
+QString shortened(const QString& title) {
+    const QString start = Text::prefix(title, longestTitle);
+    return start.size() == title.size() ? title : Text::prefix(start, longestTitle - 1) + u'…';
 }
 
 bool isNoise(const QString& line, qsizetype length) {
@@ -118,7 +126,7 @@ CrawledArticle extract(const QString& html, const InfoSource& source, Instant fe
             bullets.append(Text::prefix(line, longestFallbackLine));
     }
     return {.sourceID = source.id,
-            .title = title,
+            .title = shortened(title),
             .summary = Text::prefix(bullets.mid(0, 2).join(u' '), longestSummary),
             .bullets = bullets,
             .fetchedAt = fetchedAt};

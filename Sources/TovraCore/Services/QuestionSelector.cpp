@@ -1,5 +1,7 @@
 #include "TovraCore/Services/QuestionSelector.h"
 
+#include "TovraCore/Platform/ChineseScript.h"
+
 #include <QHash>
 #include <QRandomGenerator>
 
@@ -9,7 +11,7 @@ namespace QuestionSelector {
 
 namespace {
 
-QString haystack(const Question& question) {
+SearchText haystack(const Question& question) {
     QString text;
     text.reserve(512);
     text += question.stem;
@@ -17,7 +19,7 @@ QString haystack(const Question& question) {
         text += option.text;
     text += question.source;
     text += question.subjectID;
-    return normalize(std::move(text)).toLower();
+    return content(normalize(std::move(text)).toLower());
 }
 
 template <class T>
@@ -33,6 +35,26 @@ QString normalize(QString text) {
     return std::move(text).trimmed();
 }
 
+bool SearchText::contains(const SearchText& query) const {
+    if (written.contains(query.written))
+        return true;
+    // Most texts and queries have no Traditional characters, and then the second test would be the first again.
+    const auto isAsWritten = [](const SearchText& text) { return text.simplified.isSharedWith(text.written); };
+    return !(isAsWritten(*this) && isAsWritten(query)) && simplified.contains(query.simplified);
+}
+
+SearchText query(QString written) {
+    QString simplified = ChineseScript::shared().toSimplified(written);
+    if (simplified == written)
+        return {written, written};
+    return {std::move(written), std::move(simplified)};
+}
+
+SearchText content(QString written) {
+    QString simplified = ChineseScript::shared().toSimplifiedWhereTraditional(written);
+    return {std::move(written), std::move(simplified)};
+}
+
 QList<Question> filter(const QList<Question>& questions, const QuestionFilter& criteria) {
     if (criteria == QuestionFilter{})
         return questions;
@@ -45,12 +67,12 @@ QList<Question> filter(const QList<Question>& questions, const QuestionFilter& c
 }
 
 QList<const Question*> matching(const QList<Question>& questions, const QuestionFilter& criteria) {
-    const QString needle = normalize(criteria.search).toLower();
+    const SearchText needle = query(normalize(criteria.search).toLower());
     QList<const Question*> kept;
     for (const Question& question : questions) {
         if (matches(criteria.subjectID, question.subjectID) && matches(criteria.year, question.year) &&
             matches(criteria.kind, question.kind) && matches(criteria.paper, question.paper) &&
-            (needle.isEmpty() || haystack(question).contains(needle)))
+            (needle.written.isEmpty() || haystack(question).contains(needle)))
             kept.append(&question);
     }
     return kept;

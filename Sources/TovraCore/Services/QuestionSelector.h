@@ -26,6 +26,21 @@ namespace QuestionSelector {
 /// `text` without its spaces, line feeds and tabs, and with any other white space trimmed from its ends.
 QString normalize(QString text);
 
+/// A text as a search compares it, as written and in Simplified characters, so that a query in either script
+/// finds the other. A query that occurs as written is found even where the conversion of a phrase would hide it.
+struct SearchText {
+    QString written;
+    QString simplified;
+
+    bool contains(const SearchText& query) const;
+};
+
+/// A query, `written` as it is already normalised, converted afresh.
+SearchText query(QString written);
+/// A text of the data, `written` as it is already normalised. Costs little more than a look at each character,
+/// as what it converts is kept.
+SearchText content(QString written);
+
 /// Keeps the order. The search looks in the stem, the option texts, the source and the subject id.
 QList<Question> filter(const QList<Question>& questions, const QuestionFilter& criteria);
 /// The same without copies: the pointers lead into `questions`.

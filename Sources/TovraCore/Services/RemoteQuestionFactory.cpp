@@ -67,7 +67,7 @@ QList<QuestionOption> options(const ParsedQuestionRow& row) {
 
 QList<Question> build(const QList<ParsedQuestionRow>& rows, const SubjectClassifier& classifier,
                       const QMap<QString, ExamPaper>& subjectPapers, const QList<Question>& existing,
-                      const QList<KnowledgePoint>& knowledge) {
+                      const QList<KnowledgePoint>& knowledge, qsizetype most) {
     QSet<QString> seen;
     for (const Question& question : existing)
         seen.insert(QuestionSelector::normalize(question.stem));
@@ -76,6 +76,8 @@ QList<Question> build(const QList<ParsedQuestionRow>& rows, const SubjectClassif
 
     QList<Question> questions;
     for (const ParsedQuestionRow& row : rows) {
+        if (questions.size() >= most)
+            break;
         const QString key = QuestionSelector::normalize(row.stem);
         if (seen.contains(key))
             continue;

@@ -45,10 +45,13 @@ UserData StudyFile::load(const UserData& defaults) {
     } catch (const FileError&) {
         // Every save tries again, and reports it.
     }
+    m_unreadable = m_copy ? QFileInfo(*m_copy).fileName() : m_path;
     return defaults;
 }
 
 void StudyFile::save(const UserData& data) {
+    // A FIFO or a device in the file's place stays as it is, and no save succeeds.
+    Files::requireReplaceable(m_path);
     const QString file = behindLinks(m_path);
     const QString folder = QFileInfo(file).path();
     Files::createFolder(folder);
@@ -78,7 +81,8 @@ void StudyFile::remove() {
     } catch (const FileError&) {
         return;
     }
-    QFile::remove(behindLinks(m_path));
+    if (const QString file = behindLinks(m_path); QFileInfo(file).isFile())
+        QFile::remove(file);
     QFile::remove(backupPath());
 }
 
@@ -107,6 +111,8 @@ void StudyFile::setAsideUnreadable() {
         if (QFileInfo(source).isFile()) {
             Files::writeAtomically(copyPath(extension), Files::read(source));
             QFile::setPermissions(copyPath(extension), QFile::permissions(source));
+            if (source == m_path)
+                m_copy = copyPath(extension);
             m_toSetAside.removeOne(pending);
         }
     }

@@ -16,6 +16,10 @@ public:
     /// An unreadable file and its backup are copied aside as "study.corrupt-<seconds>".
     UserData load(const UserData& defaults);
 
+    /// Where the unreadable file found by `load` is safe: the name of its copy, or its own path while no copy
+    /// could be made. None when the file was read or there was none.
+    const std::optional<QString>& unreadable() const { return m_unreadable; }
+
     /// Writes `data` durably, and keeps the file it replaces as the backup. Throws `FileError`.
     void save(const UserData& data);
 
@@ -33,6 +37,9 @@ private:
     IncrementalJsonEncoder m_encoder;
     /// Files that must be copied aside before anything is written, each with the extension of its copy.
     QList<std::pair<QString, QString>> m_toSetAside;
+    /// The latest copy of the file itself.
+    std::optional<QString> m_copy;
+    std::optional<QString> m_unreadable;
     /// No file was to be seen on loading, and none has been written since.
     bool m_wasAbsent = false;
     bool m_mayHaveLeftovers = true;

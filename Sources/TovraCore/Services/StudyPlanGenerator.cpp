@@ -13,6 +13,8 @@ namespace {
 using StudyPlanPhases::Phase;
 
 constexpr qint64 mostWeeks = 1000;
+/// The longest plan for one sitting, counted back from the week of its objective exam.
+constexpr qint64 sittingWeeks = 52;
 
 constexpr std::array<QStringView, 10> subjectiveRotation{
     u"criminal-law",   u"civil-law", u"criminal-procedure", u"civil-procedure", u"administrative-law",
@@ -102,7 +104,8 @@ StudyPlan make(Instant objectiveDate, Instant subjectiveDate, const QMap<QString
     return plan;
 }
 
-std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant now, const Calendar& calendar) {
+std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant objectiveDate, Instant now,
+                                 const Calendar& calendar) {
     // Week ids sort by date, so the last one that qualifies is the latest.
     QDate first;
     for (auto week = planChecks.begin(); week != planChecks.end(); ++week) {
@@ -112,8 +115,8 @@ std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, I
             first = start.addDays(qint64{-7} * *position);
     }
 
-    const QDate currentMonday = monday(now, calendar);
-    if (!first.isValid() || first > currentMonday || first < currentMonday.addYears(-3))
+    if (!first.isValid() || first > monday(now, calendar) ||
+        first < monday(objectiveDate, calendar).addDays(-7 * sittingWeeks))
         return std::nullopt;
     return calendar.startOfDay(first);
 }

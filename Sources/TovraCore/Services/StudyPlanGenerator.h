@@ -29,8 +29,10 @@ StudyPlan make(Instant objectiveDate, Instant subjectiveDate, const QMap<QString
 
 /// The week in which the user's plan began. An objective task's id holds its week's position in the plan,
 /// so the latest week with a tick tells. None without a tick, or when the answer lies after the current week
-/// or more than three years back.
-std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant now, const Calendar& calendar);
+/// or more than 52 weeks before the week of the objective exam: the exam is yearly, so such ticks belong to
+/// an earlier sitting, and a plan for this one starts afresh.
+std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant objectiveDate, Instant now,
+                                 const Calendar& calendar);
 
 /// The start of the Monday of the week that contains `date`.
 Instant weekStart(Instant date, const Calendar& calendar);

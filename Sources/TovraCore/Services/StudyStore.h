@@ -12,6 +12,9 @@ class StudyStore : public QObject {
     Q_OBJECT
 
 public:
+    /// Of fetched questions: far more than the bank has, and few enough to keep every save quick.
+    static constexpr qsizetype mostRemoteQuestions = 20000;
+
     /// Loads the file at once and writes nothing to it. Without a path it uses `defaultFileURL()`.
     explicit StudyStore(const std::optional<QString>& fileURL = {}, Calendar calendar = Calendar::current(),
                         Clock now = Instant::now);
@@ -20,6 +23,8 @@ public:
     static QString defaultFileURL();
 
     const UserData& data() const { return m_data; }
+    /// Where the file that could not be read on creation is safe, as `StudyFile::unreadable`.
+    const std::optional<QString>& unreadableFile() const { return m_file.unreadable(); }
     const QString& fileURL() const { return m_file.path(); }
     const Calendar& calendar() const { return m_calendar; }
     Instant currentDate() const { return m_now(); }
@@ -48,7 +53,7 @@ public:
     void toggleDailyCheck(const QString& dateKey, const QString& taskID);
     /// An update replaces the stored one of the same id, in its place.
     void addRemoteUpdates(const QList<ExamUpdate>& updates);
-    /// Questions whose id is already stored are left out.
+    /// Questions whose id is already stored are left out, and so are all beyond `mostRemoteQuestions`.
     void addRemoteQuestions(const QList<Question>& questions);
 
     // Settings

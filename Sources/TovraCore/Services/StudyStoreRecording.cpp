@@ -108,8 +108,12 @@ void StudyStore::addRemoteQuestions(const QList<Question>& questions) {
     for (const Question& question : std::as_const(m_data.remoteQuestions))
         stored.insert(question.id);
     for (const Question& question : questions) {
-        if (!stored.contains(question.id))
+        if (m_data.remoteQuestions.size() >= mostRemoteQuestions)
+            break;
+        if (!stored.contains(question.id)) {
+            stored.insert(question.id);
             m_data.remoteQuestions.append(question);
+        }
     }
     commit();
 }

@@ -27,7 +27,7 @@ AppEnvironment AppFixture::environment() {
             .contentFolder = path(u"content"_s),
             .calendar = Fixtures::beijing(),
             .now = [this] { return now; },
-            .mirrors = server.mirrors(),
+            .mirrors = mirrors,
             .toastLifetime = 1h,
             .deferral = 0ms};
 }

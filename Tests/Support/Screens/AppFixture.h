@@ -19,6 +19,8 @@ public:
     Instant now = Fixtures::at(u"2027-03-10 09:30"_s);
     /// A crawlable source is fetched from "/source/<id>".
     LoopbackServer server;
+    /// Both are `server` unless the test points them elsewhere.
+    BankMirrors mirrors = server.mirrors();
 
     AppEnvironment environment();
 

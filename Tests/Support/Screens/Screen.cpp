@@ -184,6 +184,14 @@ void Screen::click(QQuickItem& item) {
     settle();
 }
 
+void Screen::pressAccessibly(QQuickItem& item) {
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(&item)->actionInterface();
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        throw Error(u"\"%1\" cannot be pressed"_s.arg(nameOf(&item)));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+}
+
 void Screen::doubleClick(QPointF position) {
     QTest::mouseClick(&window(), Qt::LeftButton, {}, position.toPoint());
     // The test library sets every click apart in time from the next.

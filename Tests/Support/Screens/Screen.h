@@ -36,6 +36,9 @@ public:
     /// Scrolls the item into view and clicks its middle.
     void click(const QString& name, qsizetype index = 0) { click(find(name, index)); }
     void click(QQuickItem& item);
+    /// Presses the item through its accessible action, as assistive technology does.
+    void pressAccessibly(const QString& name, qsizetype index = 0) { pressAccessibly(find(name, index)); }
+    void pressAccessibly(QQuickItem& item);
     /// The second click goes to whatever the first has brought under the pointer.
     void doubleClick(QPointF position);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -1,9 +1,13 @@
 #include "Tovra2027/App/AppModel.h"
 
+#include "Tests/Support/DiskFaults.h"
 #include "Tests/Support/Screens/AppFixture.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 
@@ -93,6 +97,60 @@ TEST_F(Model, AFailedSaveWarnsInPlaceOfSuccessAndIsMadeGoodOnQuitting) {
     EXPECT_EQ(stored().settings.objectiveDate, Fixtures::at(u"2027-09-11 00:00"_s));
 }
 
+TEST_F(Model, AFailedSaveIsToldInChinese) {
+    AppModel& app = start();
+    QStringList toasts;
+    const auto save = [&] {
+        app.store().toggleFavorite(u"題"_s);
+        toasts.append(toast());
+        QCoreApplication::processEvents();
+    };
+    {
+        const RestrictedPath readOnly(path(u"data"_s), RestrictedPath::readOnly);
+        save();
+    }
+    {
+        const FullFolder full(path(u"data"_s));
+        ASSERT_TRUE(full.isMounted()) << "mounting needs the privilege to";
+        save();
+    }
+    QFile::remove(storePath());
+    QDir().mkdir(storePath());
+    save();
+
+    const QString reasons[] = {u"沒有存取權限"_s, u"磁碟空間不足"_s, u"這個位置是資料夾"_s};
+    ASSERT_EQ(toasts.size(), std::size(reasons));
+    for (qsizetype index = 0; index < toasts.size(); ++index) {
+        EXPECT_TRUE(toasts[index].startsWith(u"儲存失敗："_s + reasons[index])) << toasts[index].toStdString();
+        EXPECT_THAT(Fixtures::latinWords(toasts[index]), testing::IsEmpty()) << toasts[index].toStdString();
+    }
+}
+
+TEST_F(Model, AnUnreadableStudyFileIsNamedInALongerWarningAtTheStart) {
+    AppEnvironment hurried = environment();
+    hurried.toastLifetime = 1ms;
+    hurried.noticeLifetime = 1h;
+    /// `name` is asked once the model has started.
+    const auto startsWith = [&](const std::function<QString()>& name) {
+        const AppModel app(hurried);
+        EXPECT_EQ(app.toast().value_or(ToastMessage()).text,
+                  u"學習資料無法讀取，已另存為 %1；目前從空白資料開始"_s.arg(name()));
+        EXPECT_EQ(app.toast().value_or(ToastMessage()).kind, Kind::warning);
+        QTest::qWait(20);
+        EXPECT_TRUE(app.toast()) << "it outlasts an ordinary toast";
+    };
+
+    Files::writeAtomically(storePath(), R"({"progress": [)");
+    startsWith([&] { return QDir(path(u"data"_s)).entryList({u"study.corrupt-*.json"_s}).value(0, u"no copy"_s); });
+    QFile::remove(storePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(storePath()).constData(), 0600), 0);
+    startsWith([&] { return storePath(); });
+
+    QFile::remove(storePath());
+    store({});
+    EXPECT_FALSE(AppModel(hurried).toast());
+}
+
 TEST_F(Model, ThePlanAdvancesOnceATaskIsTicked) {
     start();
     now = now + 7 * 86400;
@@ -111,6 +169,24 @@ TEST_F(Model, ThePlanAdvancesOnceATaskIsTicked) {
         EXPECT_EQ(app.planTaskDone(), 1);
         EXPECT_EQ(app.planTaskTotal(), 8);
     }
+}
+
+TEST_F(Model, TicksOfAnEarlierSittingStayInTheFileWhileTheNewPlanStartsThisWeek) {
+    UserData data = stored();
+    data.planChecks = {{u"obj-2025-06-02"_s, {u"obj-3-t1"_s, u"obj-3-t2"_s}}};
+    store(data);
+    AppModel& app = start();
+    const StudyWeek first = *app.plan().currentWeek();
+    EXPECT_EQ(app.plan().weeks.first(), first);
+    EXPECT_EQ(app.planTaskDone(), 0);
+    EXPECT_EQ(app.planTaskTotal(), 4);
+
+    app.store().togglePlanTask(first.id, first.tasks[0].id);
+    now = now + 7 * 86400;
+    EXPECT_EQ(start().plan().weeks.first(), first) << "the new sitting's tick anchors the plan";
+    quit();
+    data.planChecks.insert(first.id, {first.tasks[0].id});
+    EXPECT_EQ(stored().planChecks, data.planChecks);
 }
 
 TEST_F(Model, AnExamDateThatIsNoDayFallsBackOnItsOwn) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -79,6 +80,15 @@ TEST_F(Refresh, StoresNewsAndClassifiedQuestionsAndFindsNothingNewTheSecondTime)
     EXPECT_EQ(stored().remoteUpdates.size(), 2);
 }
 
+TEST_F(Refresh, AnEndlessHeadlineBecomesAShortTitle) {
+    server.serve(u"/one"_s, "<h1>" + QByteArray("長").repeated(5'200'000) + "</h1>");
+    start();
+    refresh();
+    const QString title = stored().remoteUpdates.value(0).title;
+    EXPECT_EQ(Text::length(title), 120);
+    EXPECT_EQ(title, QString(119, u'長') + u'…');
+}
+
 TEST_F(Refresh, TheTimeIsRecordedOnlyWhenSomethingArrived) {
     start();
     refresh();
@@ -91,6 +101,47 @@ TEST_F(Refresh, TheTimeIsRecordedOnlyWhenSomethingArrived) {
     refresh();
     EXPECT_TRUE(has(u"部分來源抓取失敗；其餘已更新"_s));
     EXPECT_EQ(stored().settings.lastRefreshAt, now);
+}
+
+TEST_F(Refresh, TheStoreTakesNoMoreThanTwentyThousandFetchedQuestions) {
+    UserData data = stored();
+    for (qsizetype index = 1; index < StudyStore::mostRemoteQuestions; ++index)
+        data.remoteQuestions.append(Fixtures::question(u"remote-%1"_s.arg(index)));
+    store(data);
+    const auto serveRows = [this](const QByteArray& first) {
+        QByteArray rows;
+        for (const char* stem : {"甲入户盗窃后抗拒抓捕，构成何罪？", "乙醉酒驾驶机动车，应如何处理？"})
+            rows += first + stem + ",A,一,二,三,四,2019\n";
+        server.serveBank(header + rows, header);
+    };
+    serveSources();
+    serveRows("第一次：");
+    start();
+    refresh();
+    EXPECT_EQ(log().last(), u"+ 2018—2022 客觀題公開題庫 新增 1 題；題庫已達 20000 題上限；未再新增"_s);
+    EXPECT_EQ(stored().remoteQuestions.size(), StudyStore::mostRemoteQuestions);
+
+    serveRows("第二次：");
+    refresh();
+    EXPECT_EQ(log().last(), u"+ 2018—2022 客觀題公開題庫 題庫已達 20000 題上限；未再新增"_s);
+    EXPECT_EQ(stored().remoteQuestions.size(), StudyStore::mostRemoteQuestions);
+    EXPECT_TRUE(has(u"已完成抓取：3 個來源"_s));
+}
+
+TEST_F(Refresh, SpeaksChineseWhenNothingCanBeReached) {
+    const QString refused = LoopbackServer::refusingOrigin();
+    mirrors = {refused, refused};
+    editContent<ExamFile>(u"exam"_s, [&](ExamFile& file) {
+        for (InfoSource& source : file.sources)
+            source.url = refused + u'/' + source.id;
+    });
+    start();
+    refresh();
+    EXPECT_THAT(log(), ElementsAre(u"- one 抓取失敗，沿用本地內容（伺服器拒絕連線：127.0.0.1）"_s,
+                                   u"- two 抓取失敗，沿用本地內容（伺服器拒絕連線：127.0.0.1）"_s,
+                                   u"- 客觀題公開題庫 題庫抓取失敗，沿用本地 2 題（伺服器拒絕連線：127.0.0.1）"_s));
+    for (const CrawlLog& line : app().refreshLogs())
+        EXPECT_THAT(Fixtures::latinWords(line.message), IsEmpty()) << line.message.toStdString();
 }
 
 TEST_F(Refresh, WithoutContentTheBankIsDropped) {

@@ -232,3 +232,20 @@ TEST_F(Knowledge, AnotherSubjectIsShownFromItsFirstCard) {
 }
 
 } // namespace
+
+TEST_F(Knowledge, ATraditionalOrMixedQueryFindsWhatItsSimplifiedFormFinds) {
+    visit();
+    // The last two are subjects' names as the subject menu of the bank and the rail show them.
+    const std::pair<QStringList, int> cases[] = {
+        {{u"證據"_s, u"證据"_s, u"证据"_s}, 40},
+        {{u"刑事訴訟法"_s, u"刑事诉讼法"_s}, 26},
+        {{u"憲法"_s, u"宪法"_s}, 25},
+    };
+    for (const auto& [queries, count] : cases) {
+        for (const QString& query : queries) {
+            SCOPED_TRACE(query.toStdString());
+            search(query);
+            EXPECT_TRUE(screen.has(u"顯示 %1 張"_s.arg(count)));
+        }
+    }
+}

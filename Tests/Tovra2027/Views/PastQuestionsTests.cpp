@@ -78,7 +78,7 @@ TEST_F(PastQuestions, SearchesAsOneTypesAndTheEmptyStateClearsEverything) {
     EXPECT_EQ(screen.find(searchField).property("text").toString(), QString());
 }
 
-TEST_F(PastQuestions, TheSubjectMenuWorksWithMouseAndKeysAndGivesTheFocusBack) {
+TEST_F(PastQuestions, TheSubjectMenuWorksWithMouseKeysAndAccessiblePressAndGivesTheFocusBack) {
     open();
     screen.click(u"全部科目"_s);
     screen.click(u"民事訴訟法與仲裁制度"_s);
@@ -98,6 +98,10 @@ TEST_F(PastQuestions, TheSubjectMenuWorksWithMouseAndKeysAndGivesTheFocusBack) {
     screen.click(screen.focusedName());
     screen.click(u"全部科目"_s);
     EXPECT_EQ(listed(), u"bcad"_s);
+
+    screen.pressAccessibly(u"全部科目"_s);
+    screen.pressAccessibly(u"民事訴訟法與仲裁制度"_s);
+    EXPECT_EQ(listed(), u"bc"_s);
 }
 
 TEST_F(PastQuestions, AStoreChangeKeepsTheFiltersThePlaceTheFocusAndTheOpenSheet) {
@@ -206,3 +210,27 @@ TEST_F(PastQuestions, TheSheetLeadsToPracticeOfItsQuestionOrToALinkedCard) {
 }
 
 } // namespace
+
+TEST(ShippedPastQuestions, ATraditionalQueryFindsWhatItsSimplifiedFormFinds) {
+    Screen screen;
+    screen.start();
+    screen.show(AppSection::past);
+    const QString total = QString::number(screen.app().questions().size());
+    // The interface is written in Traditional characters and the law in Simplified ones: the last two are
+    // subjects' names as the subject menu shows them.
+    const std::tuple<QString, QString, int> cases[] = {
+        {u"證據"_s, u"证据"_s, 24},
+        {u"訴訟"_s, u"诉讼"_s, 37},
+        {u"刑事訴訟法"_s, u"刑事诉讼法"_s, 2},
+        {u"憲法"_s, u"宪法"_s, 9},
+    };
+    screen.click(searchField);
+    for (const auto& [traditional, simplified, count] : cases) {
+        for (const QString& query : {traditional, simplified}) {
+            SCOPED_TRACE(query.toStdString());
+            screen.press(Qt::Key_A, Qt::ControlModifier);
+            screen.type(query);
+            EXPECT_TRUE(screen.has(u"顯示 %1 / %2 題"_s.arg(count).arg(total)));
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "Tests/Support/DiskFaults.h"
 #include "Tests/Support/Screens/Screen.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
@@ -25,6 +26,16 @@ TEST_F(Root, TheSidebarLeadsToEverySectionByKeyboardAndOnlyThatOneIsBuilt) {
     }
 }
 
+TEST_F(Root, AWarningFromTheStartSlidesIntoView) {
+    Files::writeAtomically(storePath(), "[");
+    start();
+    settle();
+    const QString copy = QDir(path(u"data"_s)).entryList({u"study.corrupt-*.json"_s}).value(0);
+    const QRectF toast = place(find(u"學習資料無法讀取，已另存為 %1；目前從空白資料開始"_s.arg(copy)));
+    EXPECT_LE(toast.bottom(), window().height());
+    EXPECT_TRUE(has(u"0 / 315"_s));
+}
+
 TEST_F(Root, TheSidebarFollowsMistakesAndTicks) {
     start();
     EXPECT_TRUE(has(u"計劃 0 / 4 項"_s));
@@ -35,6 +46,23 @@ TEST_F(Root, TheSidebarFollowsMistakesAndTicks) {
     settle();
     EXPECT_TRUE(find(u"客觀題"_s).isAncestorOf(&find(u"12"_s)));
     EXPECT_TRUE(has(u"計劃 1 / 4 項"_s));
+}
+
+TEST_F(Root, AssistiveTechnologyPressesWhatAMouseWouldClick) {
+    start();
+    pressAccessibly(u"學習計劃"_s);
+    EXPECT_TRUE(has(u"STUDY PLAN"_s));
+    const StudyWeek week = app().plan().weeks.first();
+    pressAccessibly(week.tasks[2].title);
+    EXPECT_TRUE(app().store().isPlanTaskDone(week.id, week.tasks[2].id));
+    EXPECT_TRUE(has(u"計劃 1 / 4 項"_s));
+
+    app().startSession(PracticeMode::exam, u"一題"_s, {Fixtures::question(u"q"_s)}, 5400);
+    settle();
+    pressAccessibly(u"選項 A 甲"_s);
+    pressAccessibly(u"交卷"_s);
+    pressAccessibly(u"確認交卷"_s);
+    EXPECT_EQ(stored().progress.value(u"q"_s).lastSelected, QStringList{u"A"_s});
 }
 
 TEST_F(Root, AQuizComesBeforeACaseAndBothBeforeTheLoadError) {

@@ -264,6 +264,28 @@ TEST_F(Export, AFailureIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_THAT(files(), ElementsAre(u"old.json"_s));
 }
 
+TEST_F(Export, AFailureIsToldInChinese) {
+    Files::createFolder(path(u"locked"_s));
+    Files::createFolder(path(u"full"_s));
+    Files::createFolder(path(u"out/folder.json"_s));
+    const std::pair<QString, QString> cases[] = {
+        {u"locked/x"_s, u"沒有存取權限"_s},
+        {u"full/x"_s, u"磁碟空間不足"_s},
+        {u"out/folder"_s, u"這個位置是資料夾"_s},
+    };
+    for (const auto& [name, reason] : cases) {
+        const RestrictedPath locked(path(u"locked"_s), RestrictedPath::readOnly);
+        const FullFolder full(path(u"full"_s));
+        ASSERT_TRUE(full.isMounted()) << "mounting needs the privilege to";
+        enter(path(name));
+        if (has(u"取代"_s))
+            click(u"取代"_s);
+        EXPECT_TRUE(toast().startsWith(u"匯出失敗："_s + reason)) << toast().toStdString();
+        EXPECT_THAT(Fixtures::latinWords(toast()), testing::IsEmpty()) << toast().toStdString();
+        click(opener);
+    }
+}
+
 TEST_F(Export, FoldersCanBeMadeAndBrowsedWithoutLosingTheName) {
     type(u"備份"_s);
     click(u"新增資料夾"_s);

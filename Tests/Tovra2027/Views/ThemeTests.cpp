@@ -112,6 +112,7 @@ TEST_F(Kit, SheetsAndAlertsKeepKeysAndClicksToThemselvesAndGiveTheFocusBack) {
         EXPECT_TRUE(reached.contains(u"內"_s));
         EXPECT_FALSE(reached.contains(u"開"_s));
         screen.click(opener);
+        screen.pressAccessibly(opener);
         EXPECT_EQ(page.property("opened").toInt(), 1);
 
         screen.press(Qt::Key_Escape, modal[0] == 'S' ? Qt::ControlModifier : Qt::NoModifier);
@@ -199,6 +200,26 @@ TEST_F(Kit, TheSearchFieldReportsComposedTextAndFollowsItsOwner) {
     EXPECT_EQ(screen.find(u"搜尋"_s).property("text").toString(), QString());
     EXPECT_EQ(screen.focusedName(), u"搜尋"_s);
     EXPECT_FALSE(screen.has(u"清除搜尋"_s));
+}
+
+TEST_F(Kit, TheAccessiblePressIsAClickWhereverAClickWouldCount) {
+    const QQuickItem& page = place(R"(Page {
+        id: page
+        property var clicks: ({})
+        function count(name) { clicks[name] = (clicks[name] ?? 0) + 1 }
+        PlainButton { text: "甲"; onClicked: page.count(text) }
+        PlainButton { text: "乙"; onClicked: page.count(text); onDoubleClicked: {} }
+        PlainButton { text: "丙"; onClicked: page.count(text); enabled: false }
+    })");
+    const std::pair<QString, int> cases[] = {{u"甲"_s, 2}, {u"乙"_s, 2}, {u"丙"_s, 0}};
+    for (const auto& [name, clicks] : cases) {
+        const QStringList actions =
+            QAccessible::queryAccessibleInterface(&screen.find(name))->actionInterface()->actionNames();
+        EXPECT_EQ(actions.count(QAccessibleActionInterface::pressAction()), 1) << actions.join(u' ').toStdString();
+        screen.pressAccessibly(name);
+        screen.pressAccessibly(name);
+        EXPECT_EQ(page.property("clicks").toMap().value(name).toInt(), clicks) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -26,6 +26,28 @@ TEST(CSVParser, SplitsRecordsAndFields) {
         EXPECT_EQ(QuestionBankCSVParser::parseCSV(text), records) << qPrintable(text);
 }
 
+TEST(CSVParser, CountsTheDataRowsAsTheyAreSplitWithoutSplittingThem) {
+    const QByteArray header = "input,output,A,B,C,D\n";
+    const QByteArray texts[] = {
+        "",
+        header,
+        "\xEF\xBB\xBF" + header + "一,A,1,2,3,4",
+        header + "\n,,\r\n\"\",\"\"\r\n\"two\r\nlines\",A\r\n\"a\"\"b\",\n",
+        header + "\"never closed\n\n\nrow,A",
+        "\n\n" + header + "題,A\r題,B\r\n題,C",
+    };
+    for (const QByteArray& text : texts) {
+        const qsizetype records = QuestionBankCSVParser::parseCSV(QString::fromUtf8(text)).size();
+        EXPECT_EQ(QuestionBankCSVParser::dataRowCount(text, 10), std::max<qsizetype>(records - 1, 0))
+            << text.toStdString();
+    }
+
+    const QByteArray flood = header + QByteArray("題,A,1,2,3,4\n").repeated(1000);
+    EXPECT_EQ(QuestionBankCSVParser::dataRowCount(flood, 1000), 1000);
+    EXPECT_EQ(QuestionBankCSVParser::dataRowCount(flood, 999), 999);
+    EXPECT_EQ(QuestionBankCSVParser::dataRowCount(flood + "題", 2000), 1001);
+}
+
 TEST(CSVParser, FindsColumnsByNameAndTidiesTheCells) {
     const ParsedQuestionRow expected{.year = 2019,
                                      .kind = QuestionKind::multiple,

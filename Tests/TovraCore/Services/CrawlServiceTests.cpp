@@ -93,6 +93,21 @@ TEST_F(Crawl, StopsAtAFileThatNoMirrorHasAndReportsTheLastFailure) {
     EXPECT_THAT(cdn.requestedPaths(), ElementsAre(LoopbackServer::cdnPath(single)));
 }
 
+TEST_F(Crawl, RefusesAFileOfFarMoreRowsThanTheBankAsThatMirrorsFailure) {
+    const QByteArray row = "題,A,1,2,3,4\n";
+    const QByteArray largest = bankFile("一") + row.repeated(9'999);
+    cdn.serveBank(largest + row, largest);
+    raw.serve(LoopbackServer::rawPath(single), bankFile("raw"));
+    const Fetched<Rows> fetched = rows();
+    ASSERT_TRUE(std::holds_alternative<Rows>(fetched));
+    EXPECT_EQ(std::get<Rows>(fetched).size(), 1 + 10'000);
+    EXPECT_THAT(std::get<Rows>(fetched).first(), isRow("raw", single)) << "from the next mirror";
+
+    cdn.serveBank(largest, largest + row);
+    raw.serve(LoopbackServer::rawPath(multiple), largest + row);
+    EXPECT_THAT(rows(), failsWith("題庫檔案過大（超過 10000 題），已略過"));
+}
+
 TEST_F(Crawl, GivesNoRowsWhenTheSecondFileFails) {
     cdn.serveBank(bankFile("fine"), "");
     EXPECT_THAT(rows(), failsWith("伺服器回應 HTTP 404"));

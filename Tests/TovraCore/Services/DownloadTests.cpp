@@ -119,6 +119,24 @@ TEST_F(Download, NeverPassesOffACutAnswerAsWhole) {
     }
 }
 
+TEST_F(Download, DescribesTransportFailuresInChinese) {
+    const QString refused = LoopbackServer::refusingOrigin() + "/page";
+    LoopbackServer secure(selfSigned());
+    server.serve("/loop", "Moved", 302, {"Location: /loop"});
+    server.serve("/packed", "not deflate", 200, {"Content-Encoding: deflate"});
+    server.serveWith("/cut", [](QTcpSocket& socket) { socket.disconnectFromHost(); });
+
+    const std::pair<QString, QString> cases[] = {
+        {refused, "伺服器拒絕連線：127.0.0.1"},
+        {secure.origin() + "/page", "無法建立安全連線，伺服器的憑證不受信任：127.0.0.1"},
+        {server.origin() + "/loop", "重新導向的次數過多：127.0.0.1"},
+        {server.origin() + "/cut", "伺服器中斷了連線：127.0.0.1"},
+        {server.origin() + "/packed", "伺服器的回應無法解讀：127.0.0.1"},
+    };
+    for (const auto& [address, description] : cases)
+        EXPECT_EQ(get(address), "failed: " + description);
+}
+
 TEST_F(Download, GivesUpOnSilence) {
     limits.silence = 50ms;
     server.hold("/page");

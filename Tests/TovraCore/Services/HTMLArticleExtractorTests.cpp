@@ -39,6 +39,19 @@ TEST(HTMLArticleExtractor, TakesTheTitleFromTheHeadingThenThePageThenTheSource) 
         EXPECT_EQ(extract(html).title, title);
 }
 
+TEST(HTMLArticleExtractor, CutsALongTitleBetweenCharacters) {
+    // An accented letter of two code points and a character of two UTF-16 units each count as one.
+    const QString accented = u"e\u0301"_s;
+    const QString wide = u"𠮷"_s;
+    const std::pair<QString, QString> cases[] = {
+        {accented.repeated(120), accented.repeated(120)},
+        {accented.repeated(121), accented.repeated(119) + u'…'},
+        {u"題"_s + wide.repeated(200), u"題"_s + wide.repeated(118) + u'…'},
+    };
+    for (const auto& [heading, title] : cases)
+        EXPECT_EQ(extract(u"<h1>"_s + heading + u"</h1>"_s).title, title);
+}
+
 TEST(HTMLArticleExtractor, DropsShortLinesNoiseAndRepeatsOfTheTitle) {
     const QString title = "一二三四五六七八九十";
     const auto linesOf = [&](const QString& line) { return extract("<h1>" + title + "</h1>" + line).bullets; };

@@ -20,6 +20,7 @@ QList<Question> three() {
     questions[0].stem = u"适用 CISG\n的合同"_s;
     questions[0].analysis = u"解析"_s;
     questions[1].year = 2021;
+    questions[1].stem = u"清乾隆年间"_s;
     questions[2].subjectID = u"ip-law"_s;
     questions[2].paper = ExamPaper::paper2;
     return questions;
@@ -45,6 +46,13 @@ TEST(QuestionSelector, FiltersByEveryCriterionAtOnce) {
         {{.search = u"用ci sg的"_s}, u"x"_s},
         {{.search = u"合同甲乙"_s}, u"x"_s},
         {{.search = u"丁测试ip"_s}, u"z"_s},
+        // Either script finds the other, and mixed queries too.
+        {{.search = u"適用 cisg"_s}, u"x"_s},
+        {{.search = u"測試"_s}, u"xyz"_s},
+        {{.search = u"丁測试IP"_s}, u"z"_s},
+        {{.search = u"乾隆"_s}, u"y"_s},
+        // Alone, 乾 becomes the 干 of z's 题干; in the phrase 乾隆 it stays, so y is found only as written.
+        {{.search = u"乾"_s}, u"yz"_s},
         // Labels, the analysis, the source note and the year are not searched.
         {{.search = u"B"_s}, u""_s},
         {{.search = u"解析"_s}, u""_s},

@@ -103,8 +103,9 @@ TEST(StudyPlanGenerator, OneTickKeepsThePlanAsItWasInLaterWeeks) {
     const StudyPlan original = planAt(began);
     for (const StudyWeek& ticked : {original.weeks[0], original.weeks[12], original.weeks[30]}) {
         const Instant later = began + 20 * oneWeek;
-        const StudyPlan plan = planAt(
-            later, StudyPlanGenerator::firstWeek({{ticked.id, {ticked.tasks[1].id}}}, later, Fixtures::beijing()));
+        const StudyPlan plan =
+            planAt(later, StudyPlanGenerator::firstWeek({{ticked.id, {ticked.tasks[1].id}}}, exams().objectiveDate,
+                                                        later, Fixtures::beijing()));
         EXPECT_TRUE(plan.weeks == original.weeks);
         EXPECT_EQ(plan.currentWeekID, original.weeks[20].id);
     }
@@ -117,18 +118,21 @@ TEST(StudyPlanGenerator, TheFirstWeekComesFromTheLatestObjectiveTick) {
         {{{u"obj-2027-02-01"_s, {u"obj-0-t1"_s}}, {u"obj-2027-02-22"_s, {}}}, u"2027-02-01"_s},
         {{{u"obj-2027-02-22"_s, {u"obj-10-t1"_s, u"obj-2-t1"_s}}}, u"2026-12-14"_s},
         {{{u"subj-2027-02-22"_s, {u"subj-2027-02-22-t1"_s}}}, {}},
-        // Not after the current week, and not more than three years back.
+        // Not after the current week, and not more than 52 weeks before the exam's week of 2027-09-06.
         {{{u"obj-2027-03-08"_s, {u"obj-1-t1"_s}}}, u"2027-03-01"_s},
         {{{u"obj-2027-03-08"_s, {u"obj-0-t1"_s}}}, {}},
-        {{{u"obj-2027-03-01"_s, {u"obj-156-t1"_s}}}, u"2024-03-04"_s},
-        {{{u"obj-2027-03-01"_s, {u"obj-157-t1"_s}}}, {}},
+        {{{u"obj-2027-03-01"_s, {u"obj-25-t1"_s}}}, u"2026-09-07"_s},
+        {{{u"obj-2027-03-01"_s, {u"obj-26-t1"_s}}}, {}},
+        {{{u"obj-2025-06-02"_s, {u"obj-3-t1"_s, u"obj-3-t2"_s}}}, {}},
         // Ids that no plan makes.
         {{{u"obj-2027-02-23"_s, {u"obj-0-t1"_s}}, {u"obj-"_s, {u"obj-0-t1"_s}}}, {}},
         {{{u"obj-2027-02-22"_s, {u"obj--1-t1"_s, u"obj-99999999999999999999-t1"_s, u"obj-1"_s}}}, {}},
     };
     for (const auto& row : cases) {
         const auto expected = row.second.isEmpty() ? std::nullopt : std::optional(at(row.second + u" 00:00"_s));
-        EXPECT_EQ(StudyPlanGenerator::firstWeek(row.first, at(u"2027-03-03 09:00"_s), Fixtures::beijing()), expected)
+        EXPECT_EQ(StudyPlanGenerator::firstWeek(row.first, exams().objectiveDate, at(u"2027-03-03 09:00"_s),
+                                                Fixtures::beijing()),
+                  expected)
             << &row - cases;
     }
 }

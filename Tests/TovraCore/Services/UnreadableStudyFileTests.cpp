@@ -1,6 +1,13 @@
 #include "Tests/Support/DiskFaults.h"
 #include "Tests/TovraCore/Services/StoreTest.h"
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -104,4 +111,73 @@ TEST_F(UnreadableStudyFile, AFileThatWasOutOfReachAtTheStartIsNotTakenForAbsent)
     answer(u"q"_s);
     EXPECT_THAT(copies(u"json"_s), ElementsAre(sound));
     EXPECT_THAT(copies(u"bak"_s), ElementsAre(lastGood));
+}
+
+TEST_F(UnreadableStudyFile, SaysWhereItIsSafe) {
+    open();
+    EXPECT_EQ(store->unreadableFile(), files(u"study.corrupt-*.json"_s).value(0));
+    {
+        const RestrictedPath closed(path(), {});
+        open();
+        EXPECT_EQ(store->unreadableFile(), path()) << "no copy could be made";
+    }
+    Files::writeAtomically(path(), lastGood);
+    open();
+    EXPECT_EQ(store->unreadableFile(), std::nullopt);
+}
+
+namespace {
+
+/// What stands at `path`, without following a link.
+mode_t kind(const QString& path) {
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & S_IFMT;
+}
+
+/// A socket, a FIFO, a device behind a link or a folder at the study path.
+bool makeNoRegularFile(const std::string& name, const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (name == "fifo")
+        return ::mkfifo(native.constData(), 0600) == 0;
+    if (name == "folder")
+        return QDir().mkdir(path);
+    if (name == "socket") {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        std::strncpy(address.sun_path, native.constData(), sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(socket);
+        return bound;
+    }
+    // The endless device of zeros, made here so that no mistake can replace the system's own.
+    const QByteArray device = native + ".device";
+    return ::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 5)) == 0 &&
+           ::symlink(device.constData(), native.constData()) == 0;
+}
+
+} // namespace
+
+TEST_F(UnreadableStudyFile, ANoRegularFileIsNeitherOpenedNorReplaced) {
+    const UserData empty = store->data();
+    for (const std::string name : {"fifo", "device", "folder", "socket"}) {
+        SCOPED_TRACE(name);
+        QFile::remove(path());
+        ASSERT_TRUE(makeNoRegularFile(name, path()));
+        const mode_t before = kind(path());
+        failures.clear();
+
+        open();
+        EXPECT_EQ(store->data(), empty);
+        EXPECT_EQ(store->unreadableFile(), path());
+        answer(u"q"_s);
+        store->resetAll();
+        store->saveUnsavedChanges();
+        EXPECT_EQ(failures.size(), 3);
+        for (const QString& failure : failures)
+            EXPECT_THAT(Fixtures::latinWords(failure), IsEmpty()) << failure.toStdString();
+        EXPECT_EQ(kind(path()), before);
+        EXPECT_THAT(files(u"study.corrupt-*.json"_s), IsEmpty());
+        QDir(path()).removeRecursively();
+    }
 }

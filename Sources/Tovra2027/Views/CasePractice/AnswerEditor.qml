@@ -11,7 +11,7 @@ Surface {
     property alias takesPageKeys: area.takesPageKeys
 
     function finishComposing() {
-        Composition.finish(edit);
+        composition.finish();
     }
 
     radius: 12
@@ -21,6 +21,10 @@ Surface {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
+    Composition {
+        id: composition
+        editor: edit
+    }
     FocusRing {
         visible: edit.activeFocus
         radius: 14

@@ -11,9 +11,9 @@ QString searchForm(const QString& text) {
     return QuestionSelector::normalize(text).toLower().normalized(QString::NormalizationForm_C);
 }
 
-QString searchText(const KnowledgePoint& point) {
-    return searchForm(
-        (QStringList{point.title, point.summary} + point.rules + point.lawBasis + point.keywords).join(u' '));
+QuestionSelector::SearchText searchText(const KnowledgePoint& point) {
+    return QuestionSelector::content(searchForm(
+        (QStringList{point.title, point.summary} + point.rules + point.lawBasis + point.keywords).join(u' ')));
 }
 
 bool belongsTo(const KnowledgePoint& point, const std::optional<QString>& subjectID) {
@@ -103,13 +103,13 @@ qsizetype KnowledgeViewModel::cardCount(const RailEntry& entry) const {
 }
 
 QList<KnowledgePoint> KnowledgeViewModel::filteredKnowledge() const {
-    const QString needle = searchForm(m_query);
+    const QuestionSelector::SearchText needle = QuestionSelector::query(searchForm(m_query));
     QList<KnowledgePoint> kept;
     for (const KnowledgePoint& point : app().content().knowledge) {
         const Subject* subject = app().subject(point.subjectID);
         if (belongsTo(point, m_selectedSubject) &&
             CategoryChips::admits(m_category, subject ? subject->category : QString()) &&
-            (needle.isEmpty() || searchText(point).contains(needle)))
+            (needle.written.isEmpty() || searchText(point).contains(needle)))
             kept.append(point);
     }
     return kept;

@@ -59,6 +59,8 @@ T.Menu {
             checked: index === root.checkedIndex
             onTriggered: root.chosen(index)
             Accessible.name: text
+            // Qt 6.4 offers a menu item no accessible Press; this adds it, as a click.
+            Accessible.onPressAction: item.clicked()
 
             background: Surface {
                 radius: 6

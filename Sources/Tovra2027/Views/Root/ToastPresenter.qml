@@ -21,6 +21,8 @@ ToastView {
         id: toast
         onArrived: entry.restart()
     }
+    // A warning of the start is there before the presenter is.
+    Component.onCompleted: if (toast.isShown) entry.restart()
 
     // The curve of a spring with a response of 0.35 seconds, damped to 0.86.
     NumberAnimation {

@@ -18,6 +18,14 @@ T.AbstractButton {
             muteCaption(part.children[index]);
     }
 
+    // Assistive technology's Press calls a method of this name, which Qt 6.4's AbstractButton lacks, so it did
+    // nothing. A handler on Accessible.onPressAction would do as well, but would list Press twice among the actions.
+    // Like a click, it does not reach beneath an open dialog.
+    function accessiblePressAction() {
+        if (enabled && !ModalGuard.covers(root))
+            clicked();
+    }
+
     implicitWidth: Math.ceil(implicitContentWidth) + leftPadding + rightPadding
     implicitHeight: Math.ceil(implicitContentHeight) + topPadding + bottomPadding
     focusPolicy: Qt.StrongFocus

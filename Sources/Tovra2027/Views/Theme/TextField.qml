@@ -19,6 +19,9 @@ T.TextField {
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholderText
 
+    Composition {
+        editor: root
+    }
     Label {
         visible: root.length === 0 && root.preeditText === ""
         x: root.leftPadding
