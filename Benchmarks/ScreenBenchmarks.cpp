@@ -48,7 +48,7 @@ auto firstVisit(AppSection section, qsizetype questions = 1300) {
 const auto sections = [] {
     std::deque<Target> targets;
     for (const std::string name : rawValues<AppSection>) {
-        targets.emplace_back("Switch to the section \"" + name + '"', name, "", 50);
+        targets.emplace_back("Switch to the section \"" + name + '"', name, "", 40);
         Measurement(name, 1, firstVisit(*fromRawValue<AppSection>(QString::fromStdString(name))));
     }
     return targets;

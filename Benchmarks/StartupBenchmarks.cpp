@@ -8,8 +8,8 @@
 
 namespace {
 
-const Target startTime("Process start to first frame, a year's data / a bare window", "start", "bareStart", 2.5);
-const Target memory("Peak memory / a bare window", "start:peak", "bareStart:peak", 2.2, "MB");
+const Target startTime("Process start to first frame, a year's data / a bare window", "start", "bareStart", 2.0);
+const Target memory("Peak memory / a bare window", "start:peak", "bareStart:peak", 1.8, "MB");
 const Target idle("Frames drawn by an idle window in a second", "start:idleFrames", "", 0, "");
 
 double peakMegabytes(const QProcess& process) {

@@ -17,17 +17,26 @@ int reportSecondCopy(ColorScheme& colorScheme) {
     return EXIT_FAILURE;
 }
 
-int run() {
-    ColorScheme colorScheme;
-    colorScheme.follow(QDBusConnection::sessionBus());
-
+int run(int argc, char** argv) {
+    // The study file's place and its lock need no display, so the file is being read while Qt connects to one.
     const QString storePath = StudyStore::defaultFileURL();
     InstanceLock lock(storePath);
-    if (!lock.acquire())
+    const bool alone = lock.acquire();
+    std::future<std::unique_ptr<StudyStore>> store;
+    if (alone)
+        store = AppData::readStore(storePath, Calendar::current(), Instant::now);
+
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(u"Tovra2027"_s);
+    QGuiApplication::setWindowIcon(QPixmap(u":/Tovra2027.svg"_s));
+    ColorScheme colorScheme;
+    colorScheme.followSessionBus();
+    if (!alone)
         return reportSecondCopy(colorScheme);
 
     QNetworkAccessManager network;
-    const Tovra2027App app({.network = network, .storePath = storePath}, colorScheme);
+    const AppEnvironment environment{.network = network, .storePath = storePath};
+    const Tovra2027App app(environment, colorScheme, AppData(environment, std::move(store)));
     return QGuiApplication::exec();
 }
 
@@ -35,11 +44,8 @@ int run() {
 
 int main(int argc, char** argv) {
     ScreenEngine::prepareProcess();
-    const QGuiApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(u"Tovra2027"_s);
-    QGuiApplication::setWindowIcon(QPixmap(u":/Tovra2027.svg"_s));
     try {
-        return run();
+        return run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return EXIT_FAILURE;

@@ -2,16 +2,48 @@
 
 #include <QThread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
-std::unique_ptr<StudyStore> loadStore(const AppEnvironment& environment, QThread* owner) {
-    auto store = std::make_unique<StudyStore>(environment.storePath, environment.calendar, environment.now);
-    store->moveToThread(owner);
-    return store;
+template <class Load>
+auto inBackground(Load load) {
+    return std::async(std::launch::async, [load] {
+        auto result = load();
+#ifdef __GLIBC__
+        // What the reading parsed its file into is gone by now. Its pages go back at once, rather than
+        // staying in this thread's heap until the program ends.
+        malloc_trim(0);
+#endif
+        return result;
+    });
+}
+
+template <class Result>
+bool isReady(const std::future<Result>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 } // namespace
 
 AppData::AppData(const AppEnvironment& environment)
-    : store(std::async(std::launch::async, loadStore, environment, QThread::currentThread())),
-      content(std::async(std::launch::async, ContentRepository::load, environment.contentFolder)) {}
+    : AppData(environment, readStore(environment.storePath, environment.calendar, environment.now)) {}
+
+AppData::AppData(const AppEnvironment& environment, std::future<std::unique_ptr<StudyStore>> store)
+    : store(std::move(store)),
+      content(inBackground([folder = environment.contentFolder] { return ContentRepository::load(folder); })) {}
+
+std::future<std::unique_ptr<StudyStore>> AppData::readStore(const std::optional<QString>& path,
+                                                            const Calendar& calendar, const Clock& now) {
+    return inBackground([=, owner = QThread::currentThread()] {
+        auto store = std::make_unique<StudyStore>(path, calendar, now);
+        store->moveToThread(owner);
+        return store;
+    });
+}
+
+bool AppData::isReady() const {
+    return ::isReady(store) && ::isReady(content);
+}

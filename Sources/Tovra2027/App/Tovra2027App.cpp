@@ -1,11 +1,23 @@
 #include "Tovra2027/App/Tovra2027App.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme, AppData data)
     : ScreenEngine(colorScheme, {u"MainWindow"_s, u"SectionsView"_s, u"DashboardView"_s}),
-      m_model(environment, std::move(data)), m_window(createWindow(u"MainWindow"_s)) {
+      m_model(environment, whenReady(std::move(data))), m_window(createWindow(u"MainWindow"_s)) {
     connect(m_window.get(), &QQuickWindow::frameSwapped, &m_model, &AppModel::autoRefreshIfNeeded,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     // A window left open overnight shows the new day as soon as the user comes back to it.
     connect(m_window.get(), &QWindow::activeChanged, &m_model, &AppModel::announceChange);
+}
+
+AppData Tovra2027App::whenReady(AppData data) {
+    // The engine's loader thread, compiling the first screen meanwhile, needs this thread now and then.
+    QTimer poll;
+    poll.start(1);
+    while (!data.isReady())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    return data;
 }

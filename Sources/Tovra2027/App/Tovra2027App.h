@@ -12,12 +12,15 @@ public:
     Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme)
         : Tovra2027App(environment, colorScheme, AppData(environment)) {}
 
+    /// The same, with the first screen's components loading while `data` is still being read.
+    Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme, AppData data);
+
     AppModel& model() { return m_model; }
     QQuickWindow& window() { return *m_window; }
 
 private:
-    /// The first screen's components load while `data` is still being read.
-    Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme, AppData data);
+    /// Waits for `data`, serving the engine meanwhile.
+    static AppData whenReady(AppData data);
 
     AppModel m_model;
     std::unique_ptr<QQuickWindow> m_window;

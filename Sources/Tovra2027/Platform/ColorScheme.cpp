@@ -41,6 +41,14 @@ void ColorScheme::follow(QDBusConnection bus) {
     });
 }
 
+void ColorScheme::followSessionBus() {
+    m_connecting = std::async(std::launch::async, [this] {
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        QMetaObject::invokeMethod(
+            this, [this, bus] { follow(bus); }, Qt::QueuedConnection);
+    });
+}
+
 void ColorScheme::setDark(bool dark) {
     if (std::exchange(m_isDark, dark) != dark)
         emit changed();

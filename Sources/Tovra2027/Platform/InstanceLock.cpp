@@ -17,25 +17,16 @@ QString lockPath(const QString& studyFile) {
     return (file.isFile() ? file.canonicalFilePath() : file.absoluteFilePath()) + u".lock"_s;
 }
 
-/// Qt recognises a dead owner only from a whole lock file written on this host. The system's own lock
-/// on that file is the better witness: it lasts exactly as long as its owner.
-bool isHeld(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && ::flock(file.handle(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-}
-
 } // namespace
 
-InstanceLock::InstanceLock(const QString& studyFile) : m_path(lockPath(studyFile)), m_lock(m_path) {
-    m_lock.setStaleLockTime(0);
-}
+InstanceLock::InstanceLock(const QString& studyFile) : m_file(lockPath(studyFile)) {}
 
 bool InstanceLock::acquire() {
-    QDir().mkpath(QFileInfo(m_path).path());
-    if (m_lock.tryLock())
+    // The system's lock lasts exactly as long as its owner, so a crash leaves nothing to clear away, and taking it
+    // writes nothing that would have to reach the disk before the window can open. The file stays: removed, it
+    // could be locked anew by one copy while another still holds the old one.
+    QDir().mkpath(QFileInfo(m_file).path());
+    if (!m_file.open(QIODevice::ReadWrite))
         return true;
-    if (isHeld(m_path))
-        return false;
-    m_lock.removeStaleLockFile();
-    return m_lock.tryLock() || !isHeld(m_path);
+    return ::flock(m_file.handle(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }

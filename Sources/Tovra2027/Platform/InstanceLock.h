@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLockFile>
+#include <QFile>
 
 /// Keeps a second copy of the program away from a study file, since each would overwrite the other's changes.
 class InstanceLock {
@@ -11,6 +11,5 @@ public:
     bool acquire();
 
 private:
-    QString m_path;
-    QLockFile m_lock;
+    QFile m_file;
 };

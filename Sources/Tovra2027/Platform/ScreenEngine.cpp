@@ -3,7 +3,8 @@
 #include "TovraCore/Platform/Error.h"
 #include "TovraCore/Platform/Text.h"
 
-#include <QFontDatabase>
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 
@@ -11,10 +12,40 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 ScreenEngine::ScreenEngine(ColorScheme& colorScheme, const QStringList& preloaded) : m_colorScheme(colorScheme) {
     addImportPath(u"qrc:/qt/qml"_s);
+    // They compile on the engine's loader thread while this one opens the fonts; making a window waits for
+    // whatever is still loading.
     for (const QString& name : preloaded)
-        new QQmlComponent(this, component(name), this);
-    // Asking reads the system's font list now, which the first text would otherwise wait for.
-    QFontDatabase::families();
+        (new QQmlComponent(this, this))->loadUrl(component(name), QQmlComponent::Asynchronous);
+    openFaces();
+}
+
+void ScreenEngine::openFaces() {
+    // The families, weights and sizes in which the dashboard and the sidebar are drawn (`Theme::font`). Opening them
+    // reads the system's font list and each face's tables, which the first screen's text would otherwise wait for.
+    struct Style {
+        QStringList families;
+        QFont::Weight weight;
+        QList<int> sizes;
+    };
+    const QString sans = u"Noto Sans CJK TC"_s;
+    const Style styles[] = {
+        {{sans}, QFont::Normal, {8, 9, 10, 11, 12, 13, 17}},
+        {{sans}, QFont::Bold, {9, 10, 11, 12, 13}},
+        {{u"Noto Serif CJK TC"_s}, QFont::Bold, {17, 21, 32, 68}},
+        {{u"Quicksand"_s, sans}, QFont::Bold, {9, 25}},
+    };
+    for (const Style& style : styles) {
+        for (const int size : style.sizes) {
+            QFont font;
+            font.setFamilies(style.families);
+            font.setPixelSize(size);
+            font.setWeight(style.weight);
+            font.setHintingPreference(QFont::PreferVerticalHinting);
+            QFontMetricsF(font).horizontalAdvance(u"晨帆 2027"_s);
+            // The loader thread needs this one now and then to go on.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
 }
 
 void ScreenEngine::prepareProcess() {

@@ -27,5 +27,7 @@ public:
     ColorScheme& colorScheme() const { return m_colorScheme; }
 
 private:
+    static void openFaces();
+
     ColorScheme& m_colorScheme;
 };

@@ -77,20 +77,27 @@ Page {
         }
     }
 
-    Card {
-        spacing: 14
+    // Below the fold at the window's first size.
+    LazyItem {
+        active: true
+        deferred: true
+        Layout.fillWidth: true
 
-        SectionTitle {
-            title: "考情速遞"
-            size: 17
+        sourceComponent: Card {
+            spacing: 14
 
-            PlainButton { text: "全部考情"; onClicked: dashboard.showUpdates() }
-        }
-        Repeater {
-            model: dashboard.updates
+            SectionTitle {
+                title: "考情速遞"
+                size: 17
 
-            RecentUpdateRow {
-                onClicked: dashboard.showUpdates()
+                PlainButton { text: "全部考情"; onClicked: dashboard.showUpdates() }
+            }
+            Repeater {
+                model: dashboard.updates
+
+                RecentUpdateRow {
+                    onClicked: dashboard.showUpdates()
+                }
             }
         }
     }

@@ -35,10 +35,23 @@ Page {
             Repeater {
                 model: paper.templates
 
-                TemplateCard {
-                    required property int index
+                // At the window's first size the strip shows four; the rest follow the frame that shows them.
+                LazyItem {
+                    id: slot
 
-                    onClicked: paper.openTemplate(index)
+                    required property int index
+                    required property string title
+                    required property string kind
+                    required property string firstStep
+
+                    active: true
+                    deferred: index >= 4
+                    sourceComponent: TemplateCard {
+                        title: slot.title
+                        kind: slot.kind
+                        firstStep: slot.firstStep
+                        onClicked: paper.openTemplate(slot.index)
+                    }
                 }
             }
         }

@@ -2,7 +2,7 @@
 
 #include "TovraCore/Platform/Text.h"
 
-#include <QQuickWindow>
+#include "Tovra2027/Views/Theme/NextFrame.h"
 
 #include <limits>
 
@@ -52,11 +52,18 @@ void LazyGrid::updatePolish() {
     for (int row = 0; row < rows; ++row)
         tops[row + 1] = tops[row] + m_rowHeights[row] + m_spacing;
 
-    // One row more at each end gives the Tab key somewhere to go.
+    // One row more at each end gives the Tab key somewhere to go. The first frame waits for neither.
+    if (!m_frameDrawn && !m_awaitedFrame && window()) {
+        m_awaitedFrame = afterNextFrame(*window(), *this, [this] {
+            m_frameDrawn = true;
+            polish();
+        });
+    }
+    const int ahead = m_frameDrawn ? 1 : 0;
     const auto [top, bottom] = visibleSpan();
     const auto rowAt = [&](double y) { return static_cast<int>(std::ranges::upper_bound(tops, y) - tops.begin()) - 1; };
-    const int first = std::max(rowAt(top) - 1, 0) * columns;
-    const int end = std::min((rowAt(bottom) + 2) * columns, count);
+    const int first = std::max(rowAt(top) - ahead, 0) * columns;
+    const int end = std::min((rowAt(bottom) + 1 + ahead) * columns, count);
     dropCells([&](int index, const QQuickItem& cell) { return (index < first || index >= end) && !holdsFocus(cell); });
     for (int index = first; index < end; ++index) {
         if (!m_cells.contains(index) && !createCell(index))

@@ -52,4 +52,6 @@ private:
     /// By index in the model.
     std::map<int, QQuickItem*> m_cells;
     std::vector<double> m_rowHeights;
+    bool m_frameDrawn = false;
+    QMetaObject::Connection m_awaitedFrame;
 };

@@ -1,5 +1,7 @@
 #include "Tovra2027/Views/Theme/LazyItem.h"
 
+#include "Tovra2027/Views/Theme/NextFrame.h"
+
 LazyItem::LazyItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &LazyItem::sourceChanged, this, &LazyItem::rebuild);
 }
@@ -7,6 +9,12 @@ LazyItem::LazyItem(QQuickItem* parent) : QQuickItem(parent) {
 void LazyItem::componentComplete() {
     QQuickItem::componentComplete();
     rebuild();
+}
+
+void LazyItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange && m_deferred && !m_built)
+        rebuild();
 }
 
 void LazyItem::rebuild() {
@@ -19,6 +27,15 @@ void LazyItem::rebuild() {
     }
     if (!m_active || !m_component || !isComponentComplete())
         return;
+    if (m_deferred && !m_frameDrawn) {
+        if (window() && !m_awaitedFrame) {
+            m_awaitedFrame = afterNextFrame(*window(), *this, [this] {
+                m_frameDrawn = true;
+                rebuild();
+            });
+        }
+        return;
+    }
 
     m_built = m_component->beginCreate(m_component->creationContext());
     if (!m_built) {

@@ -12,6 +12,9 @@ class LazyItem : public QQuickItem {
 
     Q_PROPERTY(bool active MEMBER m_active NOTIFY sourceChanged)
     Q_PROPERTY(QQmlComponent* sourceComponent MEMBER m_component NOTIFY sourceChanged)
+    /// Builds only after the window has drawn a frame without it: for what lies below the fold, so that the
+    /// rest of the screen shows sooner.
+    Q_PROPERTY(bool deferred MEMBER m_deferred NOTIFY sourceChanged)
 
 public:
     explicit LazyItem(QQuickItem* parent = nullptr);
@@ -21,12 +24,16 @@ signals:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void rebuild();
     void adopt(QQuickItem* item);
 
     bool m_active = false;
+    bool m_deferred = false;
+    bool m_frameDrawn = false;
+    QMetaObject::Connection m_awaitedFrame;
     QQmlComponent* m_component = nullptr;
     QPointer<QObject> m_built;
 };

@@ -7,18 +7,40 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
-NavyBackdrop::NavyBackdrop(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-    connect(this, &NavyBackdrop::lookChanged, this, [this] { update(); });
+NavyBackdrop::NavyBackdrop(QQuickItem* parent) : PictureItem(parent) {
+    connect(this, &NavyBackdrop::lookChanged, this, &QQuickItem::update);
 }
 
-void NavyBackdrop::paint(QPainter* painter) {
+QSGNode* NavyBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    const double scale = window()->effectiveDevicePixelRatio();
+    const QSize pixels = (size() * scale).toSize();
+    if (!isVisible() || pixels.isEmpty())
+        return nullptr;
+
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    paint(painter);
+    painter.end();
+
+    QSGImageNode* node = createNode(window()->createTextureFromImage(picture));
+    node->setOwnsTexture(true);
+    node->setRect({QPointF(), QSizeF(pixels) / scale});
+    node->setSourceRect(picture.rect());
+    return node;
+}
+
+void NavyBackdrop::paint(QPainter& painter) const {
     QLinearGradient gradient(0, 0, width(), height());
     gradient.setStops({{0, Palette::navyDeep}, {0.5, Palette::navy}, {1, Palette::navySoft}});
-    painter->fillPath(Shapes::continuousRectangle(boundingRect(), m_radius), gradient);
+    painter.fillPath(Shapes::continuousRectangle(boundingRect(), m_radius), gradient);
     if (m_ornamented)
-        paintOrnaments(*painter);
+        paintOrnaments(painter);
 }
 
 void NavyBackdrop::paintOrnaments(QPainter& painter) const {

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "Tovra2027/Views/Theme/PictureItem.h"
+
+class QPainter;
 
 /// The diagonal navy gradient behind the sidebar and the hero panels, the same in both schemes.
-class NavyBackdrop : public QQuickPaintedItem {
+/// It is painted straight into the one picture that the window shows.
+class NavyBackdrop : public PictureItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -14,12 +17,14 @@ class NavyBackdrop : public QQuickPaintedItem {
 public:
     explicit NavyBackdrop(QQuickItem* parent = nullptr);
 
-    void paint(QPainter* painter) override;
-
 signals:
     void lookChanged();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
 private:
+    void paint(QPainter& painter) const;
     void paintOrnaments(QPainter& painter) const;
 
     double m_radius = 0;
