@@ -113,7 +113,11 @@ TEST_F(Kit, SheetsAndAlertsKeepKeysAndClicksToThemselvesAndGiveTheFocusBack) {
         EXPECT_FALSE(reached.contains(u"開"_s));
         screen.click(opener);
         screen.pressAccessibly(opener);
+        // Assistive technology's SetFocus reaches beneath the dialog; Space must not press there.
+        opener.forceActiveFocus();
+        screen.press(Qt::Key_Space);
         EXPECT_EQ(page.property("opened").toInt(), 1);
+        screen.find(u"內"_s).forceActiveFocus();
 
         screen.press(Qt::Key_Escape, modal[0] == 'S' ? Qt::ControlModifier : Qt::NoModifier);
         EXPECT_FALSE(screen.has(u"題"_s));

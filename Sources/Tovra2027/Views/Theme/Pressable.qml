@@ -30,7 +30,9 @@ T.AbstractButton {
     implicitHeight: Math.ceil(implicitContentHeight) + topPadding + bottomPadding
     focusPolicy: Qt.StrongFocus
 
-    // Space held down is one press.
+    // Space held down is one press. Assistive technology can put the focus beneath an open dialog, where Space
+    // must not press either.
+    Keys.onPressed: event => event.accepted = event.key === Qt.Key_Space && ModalGuard.covers(root)
     Keys.onReleased: event => event.accepted = event.key === Qt.Key_Space && event.isAutoRepeat
     Accessible.role: Accessible.Button
     Accessible.name: text
