@@ -284,6 +284,20 @@ def with_fcitx(program, environment, stored):
             ready=lambda: select_pinyin(environment))
 
 
+BUS_CONFIGURATION = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>{address}</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
 def main():
     program = sys.argv[1]
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as name:
@@ -296,7 +310,11 @@ def main():
             return submission.get("submittedAt"), submission.get("answer")
 
         xvfb = ("Xvfb", ":78", "-displayfd", "1", "-screen", "0", "1240x820x24", "-noreset", "-nolisten", "unix")
-        bus = ("dbus-daemon", "--session", "--nofork", "--print-address=1", f"--address=unix:path={folder}/bus")
+        # A bus that starts no service by itself: asked for an input method that is not up yet, a session bus
+        # would start one of its own, with the machine's configuration, which then takes the test's place.
+        configuration = folder / "bus.conf"
+        configuration.write_text(BUS_CONFIGURATION.format(address=f"unix:path={folder}/bus"))
+        bus = ("dbus-daemon", f"--config-file={configuration}", "--nofork", "--print-address=1")
         with running(*xvfb, stdout=subprocess.PIPE) as display, \
                 running(*bus, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as session, contextlib.ExitStack() as stack:
             display.stdout.readline()
