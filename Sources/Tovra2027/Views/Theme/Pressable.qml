@@ -10,14 +10,6 @@ T.AbstractButton {
 
     readonly property alias surface: surface
 
-    // The button is announced by its name, so the label that shows the same words is not read out again.
-    function muteCaption(part: Item) {
-        if ((part as Text)?.text === root.Accessible.name)
-            part.Accessible.ignored = true;
-        for (let index = 0; index < part.children.length; ++index)
-            muteCaption(part.children[index]);
-    }
-
     // Assistive technology's Press calls a method of this name, which Qt 6.4's AbstractButton lacks, so it did
     // nothing. A handler on Accessible.onPressAction would do as well, but would list Press twice among the actions.
     // Like a click, it does not reach beneath an open dialog.
@@ -36,7 +28,11 @@ T.AbstractButton {
     Keys.onReleased: event => event.accepted = event.key === Qt.Key_Space && event.isAutoRepeat
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Component.onCompleted: muteCaption(root)
+    // The button is announced by its name, so the label that shows the same words is not read out again.
+    Component.onCompleted: {
+        for (const caption of Captions.repeating(root, Accessible.name))
+            caption.Accessible.ignored = true;
+    }
 
     background: Surface {
         id: surface

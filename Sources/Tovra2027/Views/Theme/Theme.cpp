@@ -3,9 +3,22 @@
 #include "TovraCore/Platform/Text.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+
+namespace {
+
+/// Every label asks for the line height of its font, and a screen has only a few fonts. Main thread only.
+QHash<QFont, int>& lineHeights() {
+    static QHash<QFont, int> heights;
+    return heights;
+}
+
+} // namespace
 
 Theme::Theme(const ColorScheme& scheme) : m_scheme(scheme) {
     connect(&scheme, &ColorScheme::changed, this, &Theme::schemeChanged);
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [] { lineHeights().clear(); });
 }
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
@@ -29,7 +42,10 @@ QFont Theme::font(double size, int weight, Design design, bool simplified, doubl
 }
 
 int Theme::naturalLineHeight(const QFont& font) {
-    return qCeil(QFontMetricsF(font).height());
+    auto known = lineHeights().constFind(font);
+    if (known == lineHeights().cend())
+        known = lineHeights().insert(font, qCeil(QFontMetricsF(font).height()));
+    return *known;
 }
 
 int Theme::baselineDrop(const QFont& font, const QString& text) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+/// Finds the labels within a button that show its name, so that the button's name is not read out twice.
+class Captions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// The texts among `button` and the items beneath it whose words are `name`, in the order of the item tree.
+    Q_INVOKABLE static QList<QQuickItem*> repeating(QQuickItem* button, const QString& name);
+};
