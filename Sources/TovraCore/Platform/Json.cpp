@@ -50,6 +50,8 @@ void read(const QJsonValue& json, QString& value, const Place& place) {
     if (!json.isString())
         place.fail(u"expected a text"_s);
     value = json.toString();
+    // Qt sizes a text made from UTF-8 for one character per byte, three times what Chinese takes.
+    value.squeeze();
 }
 
 void read(const QJsonValue& json, qint64& value, const Place& place) {

@@ -11,6 +11,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <future>
 #include <optional>
 
 /// Says where a document is wrong: "questions[12].year: expected an integer".
@@ -136,6 +137,15 @@ QJsonValue write(const T& value) {
 template <class T>
 T decode(const QByteArray& bytes, T defaults = {}) {
     read(parse(bytes), defaults, {});
+    return defaults;
+}
+
+/// The same for a large document. Its parsed form is dropped once the records are read from it; parsed on a thread
+/// of its own, it lives in that thread's heap, which it leaves whole and free, rather than in holes among the records.
+template <class T>
+T decodeLarge(const QByteArray& bytes, T defaults = {}) {
+    const QJsonValue document = std::async(std::launch::async, [&bytes] { return parse(bytes); }).get();
+    read(document, defaults, {});
     return defaults;
 }
 

@@ -36,7 +36,7 @@ UserData StudyFile::load(const UserData& defaults) {
     if (m_wasAbsent)
         return defaults;
     try {
-        return Json::decode(Files::read(m_path), defaults);
+        return Json::decodeLarge(Files::read(m_path), defaults);
     } catch (const Error&) {
         markUnreadable();
     }
