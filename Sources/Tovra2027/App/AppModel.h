@@ -60,6 +60,8 @@ public:
 
     /// The built-in questions, then the fetched ones.
     QList<Question> questions() const;
+    /// As many as `questions()` has, without joining the two lists.
+    qsizetype questionCount() const;
     /// Built-in and fetched news, newest first.
     QList<ExamUpdate> updates() const;
     QList<ExamUpdate> recentUpdates() const;

@@ -24,6 +24,10 @@ QList<Question> AppModel::questions() const {
     return m_questions;
 }
 
+qsizetype AppModel::questionCount() const {
+    return content().questions.size() + m_store->data().remoteQuestions.size();
+}
+
 QList<ExamUpdate> AppModel::updates() const {
     QList<ExamUpdate> merged;
     for (const ExamUpdate& update : content().updates + m_store->data().remoteUpdates) {
@@ -131,15 +135,17 @@ QList<SubjectStat> AppModel::subjectStats() const {
         qint64 total = 0, answered = 0, attempts = 0, correct = 0;
     };
     QHash<QString, Tally> tallies;
-    const QList<Question> all = questions();
     const auto& progress = m_store->data().progress;
-    for (const Question& question : all) {
-        Tally& tally = tallies[question.subjectID];
-        ++tally.total;
-        if (const auto entry = progress.find(question.id); entry != progress.end()) {
-            tally.answered += entry->attempts > 0 ? 1 : 0;
-            increase(tally.attempts, entry->attempts);
-            increase(tally.correct, entry->correctCount);
+    // Both lists as they are: the dashboard, which shows these first, then needs no joined copy of them.
+    for (const QList<Question>* list : {&content().questions, &m_store->data().remoteQuestions}) {
+        for (const Question& question : *list) {
+            Tally& tally = tallies[question.subjectID];
+            ++tally.total;
+            if (const auto entry = progress.find(question.id); entry != progress.end()) {
+                tally.answered += entry->attempts > 0 ? 1 : 0;
+                increase(tally.attempts, entry->attempts);
+                increase(tally.correct, entry->correctCount);
+            }
         }
     }
 

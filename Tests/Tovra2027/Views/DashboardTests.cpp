@@ -78,6 +78,16 @@ TEST_F(Dashboard, FiguresFollowPracticeAndReviewAndSurviveARestart) {
     EXPECT_THAT(screen.texts(), IsSupersetOf({u"累計作答 4 次"_s, u"1 / 4 完成"_s}));
 }
 
+TEST_F(Dashboard, FetchedQuestionsCountWithTheBuiltInOnes) {
+    Question civil = Fixtures::question(u"fetched-civil"_s);
+    civil.subjectID = u"civil-law"_s;
+    store().addRemoteQuestions({Fixtures::question(u"fetched-criminal"_s), civil});
+    store().recordAttempt(civil, {u"A"_s}, 0, PracticeMode::practice);
+    screen.settle();
+    EXPECT_EQ(statistics().value(0), u"1 / 6"_s);
+    EXPECT_THAT(screen.textsAfter(u"刑法"_s, 5), ElementsAre(u"0 / 5"_s, u"0%"_s, u"民法"_s, u"1 / 1"_s, u"100%"_s));
+}
+
 TEST_F(Dashboard, TasksStopCountingAtTheirTargetsAndStartAgainAtMidnight) {
     const auto description = [this](const QString& task) {
         return QAccessible::queryAccessibleInterface(&screen.find(task))->text(QAccessible::Description);

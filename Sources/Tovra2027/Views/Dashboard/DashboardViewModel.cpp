@@ -87,7 +87,7 @@ void DashboardViewModel::handle(const QString& taskID) {
 void DashboardViewModel::update() {
     const StudyStore& store = app().store();
     m_stats.assign({
-        {u"checkmark.circle.fill"_s, u"已答題"_s, Format::outOf(store.answeredUnique(), app().questions().size()),
+        {u"checkmark.circle.fill"_s, u"已答題"_s, Format::outOf(store.answeredUnique(), app().questionCount()),
          u"不重複題數"_s, Palette::blue},
         {u"target"_s, u"正確率"_s, Format::percent(store.accuracy()), u"累計作答 %1 次"_s.arg(store.totalAttempts()),
          Palette::green},
