@@ -17,6 +17,16 @@ QString path(const Place& place) {
 
 } // namespace
 
+void TextCache::share(QString& text) {
+    if (text.isEmpty())
+        return;
+    QString& last = m_texts[qHash(text) % m_texts.size()];
+    if (last == text)
+        text = last;
+    else
+        last = text;
+}
+
 void Place::fail(const QString& problem) const {
     throw JsonError((parent ? path(*this) : u"top level"_s) + u": "_s + problem);
 }
@@ -52,6 +62,8 @@ void read(const QJsonValue& json, QString& value, const Place& place) {
     value = json.toString();
     // Qt sizes a text made from UTF-8 for one character per byte, three times what Chinese takes.
     value.squeeze();
+    if (TextCache* texts = place.textCache())
+        texts->share(value);
 }
 
 void read(const QJsonValue& json, qint64& value, const Place& place) {

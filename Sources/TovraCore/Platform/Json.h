@@ -11,6 +11,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <array>
 #include <future>
 #include <optional>
 
@@ -28,13 +29,28 @@ public:
 /// Null counts as absent, and unknown keys are ignored.
 namespace Json {
 
+/// The texts read last from one document, so that a text equal to one of them shares its storage: ids, labels,
+/// sources and notes recur across thousands of records. Each of a fixed number of places keeps the last text whose
+/// hash fell there, so it costs no more memory the larger the document.
+class TextCache {
+public:
+    /// Makes `text` share the storage of an equal text seen before, or else keeps it for those that follow.
+    void share(QString& text);
+
+private:
+    std::array<QString, 1024> m_texts;
+};
+
 /// The path to a value, kept on the stack and spelt out only on failure.
 struct Place {
     const Place* parent = nullptr;
     QAnyStringView key;
     qsizetype index = -1;
+    /// At the top of a document, where its texts are to share their storage.
+    TextCache* texts = nullptr;
 
     [[noreturn]] void fail(const QString& problem) const;
+    TextCache* textCache() const { return parent ? parent->textCache() : texts; }
 };
 
 template <class T>
@@ -136,7 +152,8 @@ QJsonValue write(const T& value) {
 /// Reads a whole document or throws `JsonError`. `defaults` matters to records whose fields have defaults.
 template <class T>
 T decode(const QByteArray& bytes, T defaults = {}) {
-    read(parse(bytes), defaults, {});
+    TextCache texts;
+    read(parse(bytes), defaults, {.texts = &texts});
     return defaults;
 }
 
@@ -145,7 +162,8 @@ T decode(const QByteArray& bytes, T defaults = {}) {
 template <class T>
 T decodeLarge(const QByteArray& bytes, T defaults = {}) {
     const QJsonValue document = std::async(std::launch::async, [&bytes] { return parse(bytes); }).get();
-    read(document, defaults, {});
+    TextCache texts;
+    read(document, defaults, {.texts = &texts});
     return defaults;
 }
 

@@ -111,3 +111,18 @@ TEST(Json, TextsReadBackUnchanged) {
          {u""_s, u"\"\\/\n\t\0\x1f"_s, u"合同𠮷👩‍⚖️\uffff"_s, QString(QChar(0xd800)), u"\ufeff答\ufeff"_s})
         EXPECT_EQ(readBack({.text = text}).text, text);
 }
+
+TEST(Json, EqualTextsShareTheirStorageAndAllReadBackUnchanged) {
+    // Far more texts than the reader keeps, so that it keeps taking over their places.
+    QMap<QString, QList<QuestionOption>> nested;
+    for (int index = 0; index < 5000; ++index) {
+        const QString text = u"第%1條"_s.arg(index % 1500);
+        nested[QString::number(index)] = {{text, text}, {u"A"_s, u""_s}};
+    }
+    const Record read = readBack({.nested = nested});
+    EXPECT_EQ(read.nested, nested);
+    for (const QList<QuestionOption>& options : read.nested) {
+        EXPECT_EQ(options[0].label.constData(), options[0].text.constData());
+        EXPECT_FALSE(options[1].text.isNull());
+    }
+}
