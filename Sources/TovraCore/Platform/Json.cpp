@@ -1,6 +1,10 @@
 #include "TovraCore/Platform/Json.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
+#include <future>
+#include <thread>
 
 namespace Json {
 
@@ -37,6 +41,26 @@ QJsonValue parse(const QByteArray& bytes) {
     if (error.error != QJsonParseError::NoError)
         throw JsonError(u"byte %1: %2"_s.arg(error.offset).arg(error.errorString()));
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+void readLarge(const QByteArray& bytes, const std::function<void(const QJsonValue&)>& read) {
+    std::promise<QJsonValue> parsed;
+    std::promise<void> done;
+    std::thread parser([&] {
+        QJsonValue document;
+        try {
+            document = parse(bytes);
+            parsed.set_value(document);
+        } catch (...) {
+            parsed.set_exception(std::current_exception());
+        }
+        done.get_future().wait();
+    });
+    const auto release = qScopeGuard([&] {
+        done.set_value();
+        parser.join();
+    });
+    read(parsed.get_future().get());
 }
 
 QByteArray print(const QJsonDocument& document, QJsonDocument::JsonFormat format) {

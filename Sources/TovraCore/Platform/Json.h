@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
+#include <functional>
 #include <optional>
 
 /// Says where a document is wrong: "questions[12].year: expected an integer".
@@ -157,13 +157,18 @@ T decode(const QByteArray& bytes, T defaults = {}) {
     return defaults;
 }
 
-/// The same for a large document. Its parsed form is dropped once the records are read from it; parsed on a thread
-/// of its own, it lives in that thread's heap, which it leaves whole and free, rather than in holes among the records.
+/// Hands `read` the parsed form of a large document, or throws `JsonError`. The form is made and dropped on a thread
+/// of its own, so it fills that thread's heap rather than holes among what `read` makes; and since that thread ends
+/// only once the form is gone, no other thread can take over its heap, and settle among the form's pieces, meanwhile.
+void readLarge(const QByteArray& bytes, const std::function<void(const QJsonValue&)>& read);
+
+/// The same as `decode`, for a large document.
 template <class T>
 T decodeLarge(const QByteArray& bytes, T defaults = {}) {
-    const QJsonValue document = std::async(std::launch::async, [&bytes] { return parse(bytes); }).get();
-    TextCache texts;
-    read(document, defaults, {.texts = &texts});
+    readLarge(bytes, [&](const QJsonValue& document) {
+        TextCache texts;
+        read(document, defaults, {.texts = &texts});
+    });
     return defaults;
 }
 
