@@ -9,8 +9,13 @@
 
 namespace {
 
+void setIcon() {
+    QGuiApplication::setWindowIcon(QPixmap(u":/Tovra2027.svg"_s));
+}
+
 int reportSecondCopy(ColorScheme& colorScheme) {
     std::fputs("晨帆 2027 已在執行\n", stderr);
+    setIcon();
     ScreenEngine engine(colorScheme);
     const auto notice = engine.createWindow(u"SecondCopyNotice"_s);
     QGuiApplication::exec();
@@ -28,7 +33,6 @@ int run(int argc, char** argv) {
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(u"Tovra2027"_s);
-    QGuiApplication::setWindowIcon(QPixmap(u":/Tovra2027.svg"_s));
     ColorScheme colorScheme;
     colorScheme.followSessionBus();
     if (!alone)
@@ -36,7 +40,10 @@ int run(int argc, char** argv) {
 
     QNetworkAccessManager network;
     const AppEnvironment environment{.network = network, .storePath = storePath};
-    const Tovra2027App app(environment, colorScheme, AppData(environment, std::move(store)));
+    Tovra2027App app(environment, colorScheme, AppData(environment, std::move(store)));
+    // For the task bar, which can wait: painted before the first frame, it would hold that back.
+    QObject::connect(&app.window(), &QQuickWindow::frameSwapped, &app, &setIcon,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return QGuiApplication::exec();
 }
 
