@@ -23,13 +23,17 @@ int reportSecondCopy(ColorScheme& colorScheme) {
 }
 
 int run(int argc, char** argv) {
-    // The study file's place and its lock need no display, so the file is being read while Qt connects to one.
+    // The files and the lock need no display, so the files are being read while Qt connects to one.
     const QString storePath = StudyStore::defaultFileURL();
+    const QString contentFolder = ContentRepository::defaultFolder();
     InstanceLock lock(storePath);
     const bool alone = lock.acquire();
     std::future<std::unique_ptr<StudyStore>> store;
-    if (alone)
+    std::future<ContentBootstrap> content;
+    if (alone) {
         store = AppData::readStore(storePath, Calendar::current(), Instant::now);
+        content = AppData::readContent(contentFolder);
+    }
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(u"Tovra2027"_s);
@@ -39,8 +43,8 @@ int run(int argc, char** argv) {
         return reportSecondCopy(colorScheme);
 
     QNetworkAccessManager network;
-    const AppEnvironment environment{.network = network, .storePath = storePath};
-    Tovra2027App app(environment, colorScheme, AppData(environment, std::move(store)));
+    const AppEnvironment environment{.network = network, .storePath = storePath, .contentFolder = contentFolder};
+    Tovra2027App app(environment, colorScheme, AppData(std::move(store), std::move(content)));
     // For the task bar, which can wait: painted before the first frame, it would hold that back.
     QObject::connect(&app.window(), &QQuickWindow::frameSwapped, &app, &setIcon,
                      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));

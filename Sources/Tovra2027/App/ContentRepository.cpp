@@ -5,8 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-
-#include <future>
+#include <QFileInfo>
 
 namespace ContentRepository {
 
@@ -23,44 +22,36 @@ File resource(const QDir& folder, const QString& name) {
 } // namespace
 
 QString defaultFolder() {
+#ifdef Q_OS_LINUX
+    // Where Qt looks too, but this needs no application object, so the content can be read from the first moment.
+    const QDir program = QFileInfo(QFile::symLinkTarget(u"/proc/self/exe"_s)).absoluteDir();
+#else
     const QDir program(QCoreApplication::applicationDirPath());
+#endif
     const QString beside = program.filePath(u"Resources/Content"_s);
     return QFile::exists(beside) ? beside : program.filePath(u"../share/Tovra2027/Resources/Content"_s);
 }
 
 ContentBootstrap load(const QString& folder) {
-    // The two large files are read beside the others. A failure is still that of the first file in this order.
-    auto readLibrary = std::async(std::launch::async, [&] { return resource<LibraryFile>(folder, u"library"_s); });
-    auto readQuestions = std::async(std::launch::async, [&] { return resource<QuestionFile>(folder, u"questions"_s); });
-    std::optional<CaseFile> cases;
-    std::optional<ExamFile> exam;
-    std::optional<SubjectClassifier> classifier;
-    std::exception_ptr failure;
-    try {
-        cases = resource<CaseFile>(folder, u"cases"_s);
-        exam = resource<ExamFile>(folder, u"exam"_s);
-        classifier = resource<SubjectClassifier>(folder, u"classifier"_s);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    const auto library = readLibrary.get();
-    const auto questions = readQuestions.get();
-    if (failure)
-        std::rethrow_exception(failure);
+    const auto library = resource<LibraryFile>(folder, u"library"_s);
+    const auto questions = resource<QuestionFile>(folder, u"questions"_s);
+    const auto cases = resource<CaseFile>(folder, u"cases"_s);
+    const auto exam = resource<ExamFile>(folder, u"exam"_s);
+    const auto classifier = resource<SubjectClassifier>(folder, u"classifier"_s);
     return {.pack = {.libraryMeta = library.meta,
                      .questionMeta = questions.meta,
-                     .caseMeta = cases->meta,
-                     .examMeta = exam->meta,
+                     .caseMeta = cases.meta,
+                     .examMeta = exam.meta,
                      .subjects = library.subjects,
                      .knowledge = library.knowledge,
                      .questions = questions.questions,
-                     .cases = cases->cases,
-                     .templates = cases->templates,
-                     .exam = exam->exam,
-                     .updates = exam->updates,
-                     .legalUpdates = exam->legalUpdates,
-                     .sources = exam->sources},
-            .classifier = *classifier};
+                     .cases = cases.cases,
+                     .templates = cases.templates,
+                     .exam = exam.exam,
+                     .updates = exam.updates,
+                     .legalUpdates = exam.legalUpdates,
+                     .sources = exam.sources},
+            .classifier = classifier};
 }
 
 } // namespace ContentRepository

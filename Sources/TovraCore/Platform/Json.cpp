@@ -17,41 +17,6 @@ QString path(const Place& place) {
 
 } // namespace
 
-void readEach(qsizetype count, const std::function<void(qsizetype index)>& readOne) {
-    // Below this, starting threads would cost more than it saves.
-    constexpr qsizetype shortest = 400;
-    const qsizetype stretches = std::min<qsizetype>(count / shortest, 4);
-    const auto readStretch = [&](qsizetype stretch) {
-        for (qsizetype index = count * stretch / stretches; index < count * (stretch + 1) / stretches; ++index)
-            readOne(index);
-    };
-    if (stretches < 2) {
-        for (qsizetype index = 0; index < count; ++index)
-            readOne(index);
-        return;
-    }
-    std::vector<std::future<void>> others;
-    for (qsizetype stretch = 1; stretch < stretches; ++stretch)
-        others.push_back(std::async(std::launch::async, readStretch, stretch));
-    std::exception_ptr failure;
-    try {
-        readStretch(0);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // Every stretch ends before any failure leaves, since they all write into the caller's list.
-    for (std::future<void>& other : others) {
-        try {
-            other.get();
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 void Place::fail(const QString& problem) const {
     throw JsonError((parent ? path(*this) : u"top level"_s) + u": "_s + problem);
 }

@@ -11,7 +11,6 @@
 #include <QMap>
 
 #include <algorithm>
-#include <functional>
 #include <future>
 #include <optional>
 
@@ -64,10 +63,6 @@ void read(const QJsonValue& json, qint64& value, const Place& place);
 void read(const QJsonValue& json, bool& value, const Place& place);
 void read(const QJsonValue& json, Instant& value, const Place& place);
 
-/// Calls `readOne` for each index below `count`; a long list in a few stretches side by side. A failure is the one
-/// with the lowest index, as it would be one by one.
-void readEach(qsizetype count, const std::function<void(qsizetype index)>& readOne);
-
 template <class T>
 void read(const QJsonValue& json, T& value, const Place& place) {
     if constexpr (isOptional<T>) {
@@ -80,24 +75,15 @@ void read(const QJsonValue& json, T& value, const Place& place) {
     } else if constexpr (isList<T>) {
         const QJsonArray array = asArray(json, place);
         value = T(array.size());
-        auto* const elements = value.data();
-        readEach(array.size(),
-                 [&](qsizetype index) { read(array.at(index), elements[index], {.parent = &place, .index = index}); });
+        for (qsizetype index = 0; index < array.size(); ++index)
+            read(array.at(index), value[index], {.parent = &place, .index = index});
     } else if constexpr (isMap<T>) {
         const QJsonObject object = asObject(json, place);
-        QList<std::pair<QString, QJsonValue>> entries;
-        entries.reserve(object.size());
-        for (auto entry = object.begin(); entry != object.end(); ++entry)
-            entries.emplaceBack(entry.key(), entry.value());
-        QList<typename T::mapped_type> values(entries.size());
-        auto* const targets = values.data();
-        readEach(entries.size(), [&](qsizetype index) {
-            const auto& [key, member] = entries[index];
-            read(member, targets[index], {.parent = &place, .key = key});
-        });
         value.clear();
-        for (qsizetype index = 0; index < entries.size(); ++index)
-            value.insert(entries[index].first, std::move(values[index]));
+        for (auto entry = object.begin(); entry != object.end(); ++entry) {
+            const QString key = entry.key();
+            read(entry.value(), value[key], {.parent = &place, .key = key});
+        }
     } else {
         constexpr bool hasDefaults = requires {
             T::fieldsHaveDefaults;

@@ -71,30 +71,6 @@ TEST(Json, NamesThePlaceOfAWrongValue) {
         EXPECT_EQ(errorOf(document), error) << document;
 }
 
-TEST(Json, ALongListOrMapReadsWholeAndNamesItsFirstWrongValue) {
-    // Long enough to be read in several stretches at once.
-    const auto list = [](qsizetype count, std::initializer_list<qsizetype> wrong) {
-        QJsonArray options;
-        for (qsizetype index = 0; index < count; ++index) {
-            const bool isWrong = std::find(wrong.begin(), wrong.end(), index) != wrong.end();
-            options.append(
-                QJsonObject{{u"label"_s, QString::number(index)}, {u"text"_s, isWrong ? QJsonValue(1) : u"選項"_s}});
-        }
-        return QJsonDocument(QJsonObject{{u"nested"_s, QJsonObject{{u"q"_s, options}}}}).toJson();
-    };
-    const Record whole = Json::decode<Record>(list(3000, {}));
-    ASSERT_EQ(whole.nested.value(u"q"_s).size(), 3000);
-    EXPECT_EQ(whole.nested.value(u"q"_s)[2999].label, u"2999"_s);
-    EXPECT_EQ(errorOf(list(3000, {2900, 1600, 2})), "nested.q[2].text: expected a text");
-    EXPECT_EQ(errorOf(list(3000, {2999, 1500})), "nested.q[1500].text: expected a text");
-
-    Record many;
-    for (int index = 0; index < 2000; ++index)
-        many.nested.insert(u"題%1"_s.arg(index, 4, 10, QChar(u'0')),
-                           {{.label = u"A"_s, .text = QString::number(index)}});
-    EXPECT_EQ(readBack(many).nested, many.nested);
-}
-
 TEST(Json, NamesTheByteOfABrokenDocument) {
     const QByteArray whole = R"({"text": "法\n", "nested": {"q": []}, "count": -12})";
     QList<QByteArray> broken{whole + "x",
