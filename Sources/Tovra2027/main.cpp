@@ -5,7 +5,10 @@
 #include <QIcon>
 #include <QNetworkAccessManager>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -23,6 +26,10 @@ int reportSecondCopy(ColorScheme& colorScheme) {
 }
 
 int run(int argc, char** argv) {
+    // Qt reads the system's font configuration when it first needs a font, on this thread. Read on another while
+    // Qt connects to the display, it is there by then.
+    const std::jthread fontConfiguration([] { FcInit(); });
+
     // The files and the lock need no display, so the files are being read while Qt connects to one.
     const QString storePath = StudyStore::defaultFileURL();
     const QString contentFolder = ContentRepository::defaultFolder();

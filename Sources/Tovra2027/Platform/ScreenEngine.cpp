@@ -8,12 +8,6 @@
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 
-#ifdef Q_OS_LINUX
-#include <fontconfig/fontconfig.h>
-
-#include <thread>
-#endif
-
 Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 ScreenEngine::ScreenEngine(ColorScheme& colorScheme, const QStringList& preloaded) : m_colorScheme(colorScheme) {
@@ -59,9 +53,6 @@ void ScreenEngine::prepareProcess() {
     // It starts several times faster than OpenGL, in less memory, and draws small Chinese text more cleanly.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // Qt reads the system's font configuration when it first needs a font, on this thread. Read on another while
-    // Qt connects to the display, it is there by then.
-    static const std::jthread fontConfiguration([] { FcInit(); });
 #endif
 }
 
