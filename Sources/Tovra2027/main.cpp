@@ -5,12 +5,20 @@
 #include <QIcon>
 #include <QNetworkAccessManager>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <thread>
 
 namespace {
 
+void setIcon() {
+    QGuiApplication::setWindowIcon(QPixmap(u":/Tovra2027.svg"_s));
+}
+
 int reportSecondCopy(ColorScheme& colorScheme) {
     std::fputs("晨帆 2027 已在執行\n", stderr);
+    setIcon();
     ScreenEngine engine(colorScheme);
     const auto notice = engine.createWindow(u"SecondCopyNotice"_s);
     QGuiApplication::exec();
@@ -18,25 +26,35 @@ int reportSecondCopy(ColorScheme& colorScheme) {
 }
 
 int run(int argc, char** argv) {
-    // The study file's place and its lock need no display, so the file is being read while Qt connects to one.
+    // Qt reads the system's font configuration when it first needs a font, on this thread. Read on another while
+    // Qt connects to the display, it is there by then.
+    const std::jthread fontConfiguration([] { FcInit(); });
+
+    // The files and the lock need no display, so the files are being read while Qt connects to one.
     const QString storePath = StudyStore::defaultFileURL();
+    const QString contentFolder = ContentRepository::defaultFolder();
     InstanceLock lock(storePath);
     const bool alone = lock.acquire();
     std::future<std::unique_ptr<StudyStore>> store;
-    if (alone)
+    std::future<ContentBootstrap> content;
+    if (alone) {
         store = AppData::readStore(storePath, Calendar::current(), Instant::now);
+        content = AppData::readContent(contentFolder);
+    }
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(u"Tovra2027"_s);
-    QGuiApplication::setWindowIcon(QPixmap(u":/Tovra2027.svg"_s));
     ColorScheme colorScheme;
     colorScheme.followSessionBus();
     if (!alone)
         return reportSecondCopy(colorScheme);
 
     QNetworkAccessManager network;
-    const AppEnvironment environment{.network = network, .storePath = storePath};
-    const Tovra2027App app(environment, colorScheme, AppData(environment, std::move(store)));
+    const AppEnvironment environment{.network = network, .storePath = storePath, .contentFolder = contentFolder};
+    Tovra2027App app(environment, colorScheme, AppData(std::move(store), std::move(content)));
+    // For the task bar, which can wait: painted before the first frame, it would hold that back.
+    QObject::connect(&app.window(), &QQuickWindow::frameSwapped, &app, &setIcon,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return QGuiApplication::exec();
 }
 

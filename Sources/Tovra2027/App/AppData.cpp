@@ -29,11 +29,11 @@ bool isReady(const std::future<Result>& future) {
 } // namespace
 
 AppData::AppData(const AppEnvironment& environment)
-    : AppData(environment, readStore(environment.storePath, environment.calendar, environment.now)) {}
+    : AppData(readStore(environment.storePath, environment.calendar, environment.now),
+              readContent(environment.contentFolder)) {}
 
-AppData::AppData(const AppEnvironment& environment, std::future<std::unique_ptr<StudyStore>> store)
-    : store(std::move(store)),
-      content(inBackground([folder = environment.contentFolder] { return ContentRepository::load(folder); })) {}
+AppData::AppData(std::future<std::unique_ptr<StudyStore>> store, std::future<ContentBootstrap> content)
+    : store(std::move(store)), content(std::move(content)) {}
 
 std::future<std::unique_ptr<StudyStore>> AppData::readStore(const std::optional<QString>& path,
                                                             const Calendar& calendar, const Clock& now) {
@@ -42,6 +42,10 @@ std::future<std::unique_ptr<StudyStore>> AppData::readStore(const std::optional<
         store->moveToThread(owner);
         return store;
     });
+}
+
+std::future<ContentBootstrap> AppData::readContent(const QString& folder) {
+    return inBackground([folder] { return ContentRepository::load(folder); });
 }
 
 bool AppData::isReady() const {

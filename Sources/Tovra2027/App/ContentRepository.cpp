@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ContentRepository {
 
@@ -21,7 +22,12 @@ File resource(const QDir& folder, const QString& name) {
 } // namespace
 
 QString defaultFolder() {
+#ifdef Q_OS_LINUX
+    // Where Qt looks too, but this needs no application object, so the content can be read from the first moment.
+    const QDir program = QFileInfo(QFile::symLinkTarget(u"/proc/self/exe"_s)).absoluteDir();
+#else
     const QDir program(QCoreApplication::applicationDirPath());
+#endif
     const QString beside = program.filePath(u"Resources/Content"_s);
     return QFile::exists(beside) ? beside : program.filePath(u"../share/Tovra2027/Resources/Content"_s);
 }

@@ -1,8 +1,8 @@
 #include "Tovra2027/Platform/Symbols.h"
 
+#include "Tovra2027/Platform/PictureCache.h"
 #include "TovraCore/Platform/Text.h"
 
-#include <QCache>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -46,12 +46,8 @@ bool exists(const QString& name) {
 }
 
 QImage image(const QString& name, int pixels, const QColor& color, int weight) {
-    thread_local QCache<QString, QImage> shapes(500);
-    const QString key = u"%1 %2 "_s.arg(pixels).arg(weight) + name;
-    if (!shapes.contains(key))
-        shapes.insert(key, new QImage(shape(name, pixels, weight)));
-
-    QImage tinted = *shapes[key];
+    static PictureCache<QString> shapes(4 << 20);
+    QImage tinted = shapes.get(u"%1 %2 "_s.arg(pixels).arg(weight) + name, [&] { return shape(name, pixels, weight); });
     QPainter painter(&tinted);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(tinted.rect(), color);

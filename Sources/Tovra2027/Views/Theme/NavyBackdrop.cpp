@@ -9,44 +9,19 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
-NavyBackdrop::NavyBackdrop(QQuickItem* parent) : PictureItem(parent) {
-    connect(this, &NavyBackdrop::lookChanged, this, &QQuickItem::update);
-}
+namespace {
 
-QSGNode* NavyBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
-    const double scale = window()->effectiveDevicePixelRatio();
-    const QSize pixels = (size() * scale).toSize();
-    if (!isVisible() || pixels.isEmpty())
-        return nullptr;
+struct Look {
+    QSizeF size;
+    double radius;
+    bool ornamented;
+    double scale;
+};
 
-    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(scale, scale);
-    paint(painter);
-    painter.end();
-
-    QSGImageNode* node = createNode(window()->createTextureFromImage(picture));
-    node->setOwnsTexture(true);
-    node->setRect({QPointF(), QSizeF(pixels) / scale});
-    node->setSourceRect(picture.rect());
-    return node;
-}
-
-void NavyBackdrop::paint(QPainter& painter) const {
-    QLinearGradient gradient(0, 0, width(), height());
-    gradient.setStops({{0, Palette::navyDeep}, {0.5, Palette::navy}, {1, Palette::navySoft}});
-    painter.fillPath(Shapes::continuousRectangle(boundingRect(), m_radius), gradient);
-    if (m_ornamented)
-        paintOrnaments(painter);
-}
-
-void NavyBackdrop::paintOrnaments(QPainter& painter) const {
+void paintOrnaments(QPainter& painter, const Look& look) {
     // Each is a square moved from the middle of the leading edge.
-    const auto square = [this](double side, double right, double down) {
-        return QRectF(right, (height() - side) / 2 + down, side, side);
+    const auto square = [&look](double side, double right, double down) {
+        return QRectF(right, (look.size.height() - side) / 2 + down, side, side);
     };
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
 
@@ -61,7 +36,42 @@ void NavyBackdrop::paintOrnaments(QPainter& painter) const {
     painter.drawEllipse(square(420, 270, -160));
 
     const QRectF courthouse = square(200, 560, 70);
-    const int pixels = qRound(courthouse.width() * window()->effectiveDevicePixelRatio());
+    const int pixels = qRound(courthouse.width() * look.scale);
     painter.setOpacity(0.045);
     painter.drawImage(courthouse, Symbols::image(u"building.columns.fill"_s, pixels, Qt::white));
+}
+
+QImage paint(const Look& look) {
+    QImage picture((look.size * look.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(look.scale, look.scale);
+    QLinearGradient gradient(0, 0, look.size.width(), look.size.height());
+    gradient.setStops({{0, Palette::navyDeep}, {0.5, Palette::navy}, {1, Palette::navySoft}});
+    painter.fillPath(Shapes::continuousRectangle(QRectF(QPointF(), look.size), look.radius), gradient);
+    if (look.ornamented)
+        paintOrnaments(painter, look);
+    return picture;
+}
+
+} // namespace
+
+NavyBackdrop::NavyBackdrop(QQuickItem* parent) : PictureItem(parent) {
+    connect(this, &NavyBackdrop::lookChanged, this, &NavyBackdrop::repaint);
+}
+
+PictureItem::Painting NavyBackdrop::painting() const {
+    const Look look{size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()};
+    if (!isVisible() || (look.size * look.scale).toSize().isEmpty())
+        return {};
+    return [look] { return paint(look); };
+}
+
+QSGNode* NavyBackdrop::node(const QImage& picture) {
+    QSGImageNode* node = createNode(window()->createTextureFromImage(picture));
+    node->setOwnsTexture(true);
+    node->setRect({QPointF(), QSizeF(picture.size()) / window()->effectiveDevicePixelRatio()});
+    node->setSourceRect(picture.rect());
+    return node;
 }

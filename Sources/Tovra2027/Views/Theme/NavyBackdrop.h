@@ -2,8 +2,6 @@
 
 #include "Tovra2027/Views/Theme/PictureItem.h"
 
-class QPainter;
-
 /// The diagonal navy gradient behind the sidebar and the hero panels, the same in both schemes.
 /// It is painted straight into the one picture that the window shows.
 class NavyBackdrop : public PictureItem {
@@ -21,12 +19,10 @@ signals:
     void lookChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    Painting painting() const override;
+    QSGNode* node(const QImage& picture) override;
 
 private:
-    void paint(QPainter& painter) const;
-    void paintOrnaments(QPainter& painter) const;
-
     double m_radius = 0;
     bool m_ornamented = false;
 };

@@ -1,10 +1,118 @@
 #include "Tovra2027/Views/Theme/PictureItem.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
+
+#include <latch>
+
+/// The items of one window whose pictures its next frame needs. Just before the frame, it paints them all at once.
+class PictureBatch : public QObject {
+public:
+    explicit PictureBatch(QQuickWindow* window) : QObject(window), m_window(window) {
+        connect(window, &QQuickWindow::beforeSynchronizing, this, &PictureBatch::paint, Qt::DirectConnection);
+    }
+
+    ~PictureBatch() override { batches().remove(m_window); }
+
+    static PictureBatch& of(QQuickWindow* window) {
+        PictureBatch*& batch = batches()[window];
+        if (!batch)
+            batch = new PictureBatch(window);
+        return *batch;
+    }
+
+    void add(PictureItem* item) { m_items.append(item); }
+
+private:
+    struct Job {
+        PictureItem* item;
+        PictureItem::Painting painting;
+        QImage picture;
+    };
+
+    static QThreadPool& painters() {
+        static QThreadPool* pool = [] {
+            auto* pool = new QThreadPool;
+            // A frame has a few dozen small pictures; more threads would take longer to start than they save.
+            pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 6));
+            return pool;
+        }();
+        return *pool;
+    }
+
+    void paint() {
+        std::vector<Job> jobs;
+        for (const QPointer<PictureItem>& item : std::exchange(m_items, {})) {
+            if (item && item->m_stale && item->window() == m_window && !item->m_painted) {
+                if (PictureItem::Painting painting = item->painting())
+                    jobs.push_back({item, std::move(painting), {}});
+            }
+        }
+        // A lone picture is painted when its node is made, as it would be without this.
+        if (jobs.size() < 2)
+            return;
+
+        std::atomic<size_t> next = 0;
+        const auto work = [&] {
+            for (size_t index; (index = next++) < jobs.size();)
+                jobs[index].picture = jobs[index].painting();
+        };
+        const int helpers = std::min<int>(int(jobs.size()) - 1, painters().maxThreadCount());
+        std::latch done(helpers);
+        for (int helper = 0; helper < helpers; ++helper) {
+            painters().start([&] {
+                work();
+                done.count_down();
+            });
+        }
+        work();
+        done.wait();
+        for (Job& job : jobs)
+            job.item->m_painted = std::move(job.picture);
+    }
+
+    /// Main thread only.
+    static QHash<const QQuickWindow*, PictureBatch*>& batches() {
+        static QHash<const QQuickWindow*, PictureBatch*> all;
+        return all;
+    }
+
+    const QQuickWindow* m_window;
+    QList<QPointer<PictureItem>> m_items;
+};
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+}
+
+void PictureItem::repaint() {
+    m_painted.reset();
+    if (!m_stale) {
+        m_stale = true;
+        enlist(window());
+    }
+    update();
+}
+
+void PictureItem::enlist(QQuickWindow* window) {
+    if (window)
+        PictureBatch::of(window).add(this);
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    delete old;
+    m_stale = false;
+    std::optional<QImage> painted = std::exchange(m_painted, std::nullopt);
+    if (!painted) {
+        const Painting painting = this->painting();
+        if (!painting)
+            return nullptr;
+        painted = painting();
+    }
+    return node(*painted);
 }
 
 QSGImageNode* PictureItem::createNode(QSGTexture* texture) const {
@@ -20,11 +128,13 @@ QSGImageNode* PictureItem::createNode(QSGTexture* texture) const {
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size())
-        update();
+        repaint();
 }
 
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange && m_stale)
+        enlist(data.window);
     if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged)
-        update();
+        repaint();
 }

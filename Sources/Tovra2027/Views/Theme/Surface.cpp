@@ -34,20 +34,27 @@ QVarLengthArray<Band, 3> bands(int length, int pictureLength, const SurfaceStyle
 } // namespace
 
 Surface::Surface(QQuickItem* parent) : PictureItem(parent) {
-    connect(this, &Surface::styleChanged, this, &QQuickItem::update);
+    connect(this, &Surface::styleChanged, this, &Surface::repaint);
 }
 
-QSGNode* Surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
+SurfaceStyle Surface::style(QSize size) const {
+    const double radius = m_round ? std::min(size.width(), size.height()) / 2.0 : m_radius;
+    return {m_fill, radius, m_stroke, m_strokeWidth, m_shadow, m_shadowRadius, m_shadowOffset};
+}
+
+PictureItem::Painting Surface::painting() const {
     const QSize size = this->size().toSize();
     if (!isVisible() || size.isEmpty() || m_fill.alpha() + m_stroke.alpha() + m_shadow.alpha() == 0)
-        return nullptr;
+        return {};
+    return [style = style(size), size, scale = window()->effectiveDevicePixelRatio()] {
+        return style.picture({paintedLength(size.width(), style), paintedLength(size.height(), style)}, scale);
+    };
+}
 
-    const double radius = m_round ? std::min(size.width(), size.height()) / 2.0 : m_radius;
-    const SurfaceStyle style{m_fill, radius, m_stroke, m_strokeWidth, m_shadow, m_shadowRadius, m_shadowOffset};
+QSGNode* Surface::node(const QImage& picture) {
+    const QSize size = this->size().toSize();
+    const SurfaceStyle style = this->style(size);
     const double scale = window()->effectiveDevicePixelRatio();
-    const QImage picture =
-        style.picture({paintedLength(size.width(), style), paintedLength(size.height(), style)}, scale);
 
     auto* root = new QSGNode;
     QSGTexture* texture = window()->createTextureFromImage(picture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tovra2027/Views/Theme/PictureItem.h"
+#include "Tovra2027/Views/Theme/SurfaceStyle.h"
 
 #include <QColor>
 
@@ -26,9 +27,12 @@ signals:
     void styleChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    Painting painting() const override;
+    QSGNode* node(const QImage& picture) override;
 
 private:
+    SurfaceStyle style(QSize size) const;
+
     QColor m_fill = Qt::transparent;
     double m_radius = 0;
     bool m_round = false;

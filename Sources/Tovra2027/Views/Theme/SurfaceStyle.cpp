@@ -1,8 +1,8 @@
 #include "Tovra2027/Views/Theme/SurfaceStyle.h"
 
+#include "Tovra2027/Platform/PictureCache.h"
 #include "Tovra2027/Platform/Shapes.h"
 
-#include <QCache>
 #include <QDataStream>
 #include <QPainter>
 #include <QtMath>
@@ -61,15 +61,9 @@ int SurfaceStyle::cornerSize() const {
 }
 
 QImage SurfaceStyle::picture(QSize size, double scale) const {
-    constexpr qsizetype mostBytes = 8 << 20;
-    thread_local QCache<QByteArray, QImage> pictures(mostBytes);
-
+    static PictureCache<QByteArray> pictures(8 << 20);
     QByteArray key;
     QDataStream stream(&key, QDataStream::WriteOnly);
     stream << fill << radius << stroke << strokeWidth << shadow << shadowRadius << shadowOffset << size << scale;
-    if (const QImage* kept = pictures.object(key))
-        return *kept;
-    const QImage image = paint(*this, size, scale);
-    pictures.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+    return pictures.get(key, [&] { return paint(*this, size, scale); });
 }

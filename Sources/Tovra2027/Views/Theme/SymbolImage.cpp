@@ -9,17 +9,21 @@ SymbolImage::SymbolImage(QQuickItem* parent) : PictureItem(parent) {
     setImplicitSize(side(), side());
     connect(this, &SymbolImage::lookChanged, this, [this] {
         setImplicitSize(side(), side());
-        update();
+        repaint();
     });
 }
 
-QSGNode* SymbolImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    delete old;
+PictureItem::Painting SymbolImage::painting() const {
     if (!isVisible() || m_name.isEmpty())
-        return nullptr;
+        return {};
+    const int pixels = qRound(side() * window()->effectiveDevicePixelRatio());
+    return [name = m_name, pixels, color = m_color, weight = m_weight] {
+        return Symbols::image(name, pixels, color, weight);
+    };
+}
 
+QSGNode* SymbolImage::node(const QImage& picture) {
     const double scale = window()->effectiveDevicePixelRatio();
-    const QImage picture = Symbols::image(m_name, qRound(side() * scale), m_color, m_weight);
     QSGImageNode* node = createNode(window()->createTextureFromImage(picture));
     node->setOwnsTexture(true);
     node->setRect(

@@ -21,7 +21,8 @@ signals:
     void lookChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    Painting painting() const override;
+    QSGNode* node(const QImage& picture) override;
 
 private:
     int side() const { return qRound(m_size * 1.15); }
