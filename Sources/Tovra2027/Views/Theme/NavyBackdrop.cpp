@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 
 namespace {
 
@@ -41,19 +43,52 @@ void paintOrnaments(QPainter& painter, const Look& look) {
     painter.drawImage(courthouse, Symbols::image(u"building.columns.fill"_s, pixels, Qt::white));
 }
 
-QImage paint(const Look& look) {
-    QImage picture((look.size * look.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(look.scale, look.scale);
+void paint(QPainter& painter, const Look& look) {
     QLinearGradient gradient(0, 0, look.size.width(), look.size.height());
     gradient.setStops({{0, Palette::navyDeep}, {0.5, Palette::navy}, {1, Palette::navySoft}});
     painter.fillPath(Shapes::continuousRectangle(QRectF(QPointF(), look.size), look.radius), gradient);
     if (look.ornamented)
         paintOrnaments(painter, look);
+}
+
+QImage picture(const Look& look) {
+    QImage picture((look.size * look.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(look.scale, look.scale);
+    paint(painter, look);
     return picture;
 }
+
+bool isSoftware(const QQuickWindow& window) {
+    return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+/// Paints the backdrop with the window's own painter, each time the part of the window under it is drawn.
+class PaintedBackdrop : public QSGRenderNode {
+public:
+    PaintedBackdrop(QQuickWindow& window, const Look& look) : m_window(window), m_look(look) {}
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            m_window.rendererInterface()->getResource(&m_window, QSGRendererInterface::PainterResource));
+        // The clip first: it is in the window's coordinates.
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        paint(*painter, m_look);
+    }
+
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return {QPointF(), m_look.size}; }
+
+private:
+    QQuickWindow& m_window;
+    Look m_look;
+};
 
 } // namespace
 
@@ -61,11 +96,21 @@ NavyBackdrop::NavyBackdrop(QQuickItem* parent) : PictureItem(parent) {
     connect(this, &NavyBackdrop::lookChanged, this, &NavyBackdrop::repaint);
 }
 
-PictureItem::Painting NavyBackdrop::painting() const {
+QSGNode* NavyBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    if (!isSoftware(*window()))
+        return PictureItem::updatePaintNode(old, data);
+    delete old;
     const Look look{size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()};
     if (!isVisible() || (look.size * look.scale).toSize().isEmpty())
+        return nullptr;
+    return new PaintedBackdrop(*window(), look);
+}
+
+PictureItem::Painting NavyBackdrop::painting() const {
+    const Look look{size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()};
+    if (isSoftware(*window()) || !isVisible() || (look.size * look.scale).toSize().isEmpty())
         return {};
-    return [look] { return paint(look); };
+    return [look] { return picture(look); };
 }
 
 QSGNode* NavyBackdrop::node(const QImage& picture) {

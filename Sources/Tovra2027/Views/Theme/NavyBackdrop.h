@@ -3,7 +3,8 @@
 #include "Tovra2027/Views/Theme/PictureItem.h"
 
 /// The diagonal navy gradient behind the sidebar and the hero panels, the same in both schemes.
-/// It is painted straight into the one picture that the window shows.
+/// The software renderer has it painted straight into the window wherever the window is drawn anew, since a picture
+/// of it would take as much memory as the part of the window that it covers.
 class NavyBackdrop : public PictureItem {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,7 @@ signals:
     void lookChanged();
 
 protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     Painting painting() const override;
     QSGNode* node(const QImage& picture) override;
 

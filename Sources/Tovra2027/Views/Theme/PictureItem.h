@@ -32,7 +32,7 @@ protected:
 
     QSGImageNode* createNode(QSGTexture* texture) const;
 
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
