@@ -46,9 +46,17 @@ void paintOrnaments(QPainter& painter, const Look& look) {
 void paint(QPainter& painter, const Look& look) {
     QLinearGradient gradient(0, 0, look.size.width(), look.size.height());
     gradient.setStops({{0, Palette::navyDeep}, {0.5, Palette::navy}, {1, Palette::navySoft}});
-    painter.fillPath(Shapes::continuousRectangle(QRectF(QPointF(), look.size), look.radius), gradient);
-    if (look.ornamented)
+    const QPainterPath shape = Shapes::continuousRectangle(QRectF(QPointF(), look.size), look.radius);
+    // A square one is filled faster as a rectangle, to the same pixels.
+    if (look.radius > 0)
+        painter.fillPath(shape, gradient);
+    else
+        painter.fillRect(QRectF(QPointF(), look.size), gradient);
+    if (look.ornamented) {
+        // In a picture of its own, the composition cuts them to the shape; in the window, only a clip does.
+        painter.setClipPath(shape, Qt::IntersectClip);
         paintOrnaments(painter, look);
+    }
 }
 
 QImage picture(const Look& look) {
