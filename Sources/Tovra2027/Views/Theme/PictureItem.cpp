@@ -36,8 +36,9 @@ private:
     static QThreadPool& painters() {
         static QThreadPool* pool = [] {
             auto* pool = new QThreadPool;
-            // A frame has a few dozen small pictures; more threads would take longer to start than they save.
-            pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 6));
+            // A frame has a few dozen small pictures. Two threads beside this one paint them as fast as six did,
+            // and each more keeps a heap of its own.
+            pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
             return pool;
         }();
         return *pool;
