@@ -4,13 +4,12 @@
 
 #include <QMetaProperty>
 #include <QQuickItem>
-#include <QTextOption>
 
 namespace {
 
 /// The properties of `Text` that a style reads and sets, looked up once.
 struct TextProperties {
-    QMetaProperty font, lineHeight, topPadding, bottomPadding, text, wrapMode;
+    QMetaProperty font, lineHeight, topPadding, bottomPadding, text;
 
     static const TextProperties& of(const QObject& label) {
         static const TextProperties properties = [&] {
@@ -18,8 +17,8 @@ struct TextProperties {
             while (qstrcmp(type->className(), "QQuickText") != 0)
                 type = type->superClass();
             const auto property = [type](const char* name) { return type->property(type->indexOfProperty(name)); };
-            return TextProperties{property("font"),          property("lineHeight"), property("topPadding"),
-                                  property("bottomPadding"), property("text"),       property("wrapMode")};
+            return TextProperties{property("font"), property("lineHeight"), property("topPadding"),
+                                  property("bottomPadding"), property("text")};
         }();
         return properties;
     }
@@ -34,10 +33,9 @@ void LabelStyle::componentComplete() {
     apply();
     connect(this, &LabelStyle::changed, this, &LabelStyle::apply);
 
-    // Asked before its first layout, wrapped text measures its natural width in that layout, and not in a
-    // second one when its Layout asks.
-    if (TextProperties::of(*label).wrapMode.read(label).toInt() != QTextOption::NoWrap)
-        label->implicitWidth();
+    // Asked before its first layout, a text measures its natural width in that layout, and not in a second one
+    // when its Layout asks.
+    label->implicitWidth();
 }
 
 void LabelStyle::apply() {
