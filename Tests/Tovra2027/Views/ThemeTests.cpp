@@ -144,11 +144,17 @@ TEST_F(Kit, TheFocusRingGoesIntoAnAlertAndComesBack) {
         Presenter { id: presenter; sourceComponent: Alert { cancelTitle: "取消"; onDismissed: presenter.active = false } }
     })");
     const auto hasRing = [&](const QString& name) { return screen.find(name).property("visualFocus").toBool(); };
+    const auto opener = [&] {
+        return screen.picture().copy(Screen::place(screen.find(u"開"_s)).toAlignedRect().adjusted(-3, -3, 3, 3));
+    };
+    const QImage unfocused = opener();
     screen.press(Qt::Key_Tab);
+    EXPECT_NE(opener(), unfocused) << "the ring is drawn";
     screen.press(Qt::Key_Space);
     EXPECT_TRUE(hasRing(u"取消"_s));
     screen.press(Qt::Key_Space);
     EXPECT_TRUE(hasRing(u"開"_s));
+    EXPECT_NE(opener(), unfocused);
 }
 
 TEST_F(Kit, TheWordsOnAButtonAreReadOutOnce) {
