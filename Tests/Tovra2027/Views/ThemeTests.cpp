@@ -61,9 +61,11 @@ protected:
 };
 
 TEST_F(Kit, TextIsPlainAndItsLinesAreSpacedFromTheFontSize) {
-    place(R"(Page {
+    QQuickItem& page = place(R"(Page {
+        id: page
+        property int size: 12
         Label { text: "<b>一</b>"; size: 12 }
-        Paragraph { text: "甲\n乙\n丙"; size: 12; lineSpacing: 5 }
+        Paragraph { text: "甲\n乙\n丙"; size: page.size; lineSpacing: 5 }
         Paragraph { text: "長".repeat(500); size: 12; lineSpacing: 5; lineLimit: 2; Accessible.name: "cut" }
         SelectableParagraph { text: "丁\n戊\n己"; size: 12; lineSpacing: 5 }
     })");
@@ -72,22 +74,31 @@ TEST_F(Kit, TextIsPlainAndItsLinesAreSpacedFromTheFontSize) {
     EXPECT_EQ(screen.find(u"甲\n乙\n丙"_s).height(), 3 * 15 + 2 * 5);
     EXPECT_EQ(screen.find(u"cut"_s).height(), 2 * 15 + 5);
     EXPECT_NEAR(screen.find(u"丁\n戊\n己"_s).height(), 3 * 15 + 2 * 5, 1);
+
+    page.setProperty("size", 16);
+    screen.settle();
+    EXPECT_EQ(screen.find(u"甲\n乙\n丙"_s).height(), 3 * 20 + 2 * 5) << "the lines follow a new size";
 }
 
 TEST_F(Kit, AChineseUnitDoesNotMoveARoundedFigureOffItsBaseline) {
     for (const int size : {20, 25}) {
-        place(R"(Page {
+        QQuickItem& page = place(R"(Page {
             id: page
             property int size
+            property string unit
             Label { text: "12"; size: page.size; design: Theme.Rounded }
             Label { text: "12 天"; size: page.size; design: Theme.Rounded }
+            Label { text: "12" + page.unit; size: page.size; design: Theme.Rounded }
         })",
-              {{u"size"_s, size}});
+                                 {{u"size"_s, size}});
+        page.setProperty("unit", u" 日"_s);
+        screen.settle();
         const auto digits = [&](const QString& text) {
             const QPoint corner = Screen::place(screen.find(text)).topLeft().toPoint();
             return screen.picture().copy({corner, screen.find(u"12"_s).size().toSize()});
         };
         EXPECT_TRUE(digits(u"12 天"_s) == digits(u"12"_s)) << size;
+        EXPECT_TRUE(digits(u"12 日"_s) == digits(u"12"_s)) << size << ", once the unit has come";
     }
 }
 
@@ -133,11 +144,17 @@ TEST_F(Kit, TheFocusRingGoesIntoAnAlertAndComesBack) {
         Presenter { id: presenter; sourceComponent: Alert { cancelTitle: "取消"; onDismissed: presenter.active = false } }
     })");
     const auto hasRing = [&](const QString& name) { return screen.find(name).property("visualFocus").toBool(); };
+    const auto opener = [&] {
+        return screen.picture().copy(Screen::place(screen.find(u"開"_s)).toAlignedRect().adjusted(-3, -3, 3, 3));
+    };
+    const QImage unfocused = opener();
     screen.press(Qt::Key_Tab);
+    EXPECT_NE(opener(), unfocused) << "the ring is drawn";
     screen.press(Qt::Key_Space);
     EXPECT_TRUE(hasRing(u"取消"_s));
     screen.press(Qt::Key_Space);
     EXPECT_TRUE(hasRing(u"開"_s));
+    EXPECT_NE(opener(), unfocused);
 }
 
 TEST_F(Kit, TheWordsOnAButtonAreReadOutOnce) {

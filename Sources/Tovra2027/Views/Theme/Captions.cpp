@@ -2,18 +2,28 @@
 
 namespace {
 
-void collect(QQuickItem* part, const QString& name, QList<QQuickItem*>& found) {
-    if (part->inherits("QQuickText") && part->property("text").toString() == name)
-        found.append(part);
-    for (QQuickItem* child : part->childItems())
-        collect(child, name, found);
+/// The `Accessible` properties of `item`, if it has any.
+QObject* accessibleOf(const QQuickItem& item) {
+    for (QObject* child : item.children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    }
+    return nullptr;
+}
+
+void silence(const QQuickItem& part, const QString& name) {
+    if (part.inherits("QQuickText") && part.property("text").toString() == name) {
+        if (QObject* accessible = accessibleOf(part))
+            accessible->setProperty("ignored", true);
+    }
+    for (const QQuickItem* child : part.childItems())
+        silence(*child, name);
 }
 
 } // namespace
 
-QList<QQuickItem*> Captions::repeating(QQuickItem* button, const QString& name) {
-    QList<QQuickItem*> found;
-    if (button)
-        collect(button, name, found);
-    return found;
+void Captions::silence(QQuickItem* button) {
+    const QObject* accessible = button ? accessibleOf(*button) : nullptr;
+    if (accessible)
+        ::silence(*button, accessible->property("name").toString());
 }

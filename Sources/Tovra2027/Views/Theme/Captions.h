@@ -11,6 +11,7 @@ class Captions : public QObject {
     QML_SINGLETON
 
 public:
-    /// The texts among `button` and the items beneath it whose words are `name`, in the order of the item tree.
-    Q_INVOKABLE static QList<QQuickItem*> repeating(QQuickItem* button, const QString& name);
+    /// Hides from assistive technology the texts among `button` and the items beneath it whose words are its
+    /// accessible name.
+    Q_INVOKABLE static void silence(QQuickItem* button);
 };

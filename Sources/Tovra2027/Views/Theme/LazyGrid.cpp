@@ -65,7 +65,12 @@ void LazyGrid::updatePolish() {
     const int first = std::max(rowAt(top) - ahead, 0) * columns;
     const int end = std::min((rowAt(bottom) + 1 + ahead) * columns, count);
     dropCells([&](int index, const QQuickItem& cell) { return (index < first || index >= end) && !holdsFocus(cell); });
-    for (int index = first; index < end; ++index) {
+    // One row a pass, measured in the next before the row after it is placed: an estimate puts rows in view that
+    // the measured ones above push out again.
+    int index = first;
+    while (index < end && m_cells.contains(index))
+        ++index;
+    for (const int rowEnd = std::min((index / columns + 1) * columns, end); index < rowEnd; ++index) {
         if (!m_cells.contains(index) && !createCell(index))
             return;
     }

@@ -9,6 +9,7 @@ T.AbstractButton {
     id: root
 
     readonly property alias surface: surface
+    property FocusRing ring
 
     // Assistive technology's Press calls a method of this name, which Qt 6.4's AbstractButton lacks, so it did
     // nothing. A handler on Accessible.onPressAction would do as well, but would list Press twice among the actions.
@@ -29,14 +30,17 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
     // The button is announced by its name, so the label that shows the same words is not read out again.
-    Component.onCompleted: {
-        for (const caption of Captions.repeating(root, Accessible.name))
-            caption.Accessible.ignored = true;
-    }
+    Component.onCompleted: Captions.silence(root)
+    // Most controls never have the focus, so their ring is made when they first do.
+    onVisualFocusChanged: if (visualFocus && !ring) ring = focusRing.createObject(surface)
 
     background: Surface {
         id: surface
         radius: 4
+    }
+
+    Component {
+        id: focusRing
 
         FocusRing {
             visible: root.visualFocus

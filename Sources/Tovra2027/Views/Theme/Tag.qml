@@ -4,7 +4,6 @@ import Tovra
 // A word on a capsule of its own colour.
 Surface {
     property alias text: label.text
-    property alias icon: label.symbol
     property alias color: label.color
     property alias size: label.size
     property alias weight: label.weight
@@ -17,12 +16,10 @@ Surface {
     round: true
     fill: Qt.alpha(color, 0.1)
 
-    SymbolLabel {
+    Label {
         id: label
         anchors.centerIn: parent
-        spacing: 4
         size: 9
-        symbolSize: 9
         weight: Font.Medium
     }
 }

@@ -67,7 +67,7 @@ public:
     /// The height that the font would give a line.
     Q_INVOKABLE static int naturalLineHeight(const QFont& font);
     /// How far the Chinese characters in `text` push down the baseline of a rounded line.
-    Q_INVOKABLE static int baselineDrop(const QFont& font, const QString& text);
+    static int baselineDrop(const QFont& font, const QString& text);
 
 signals:
     void schemeChanged();
