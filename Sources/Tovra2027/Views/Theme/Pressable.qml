@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Tovra
@@ -44,8 +46,8 @@ T.AbstractButton {
 
         FocusRing {
             visible: root.visualFocus
-            radius: surface.radius + 2
-            round: surface.round
+            radius: root.surface.radius + 2
+            round: root.surface.round
         }
     }
 }
