@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 
@@ -20,6 +21,14 @@ ScreenEngine::ScreenEngine(ColorScheme& colorScheme, const QStringList& preloade
 }
 
 void ScreenEngine::openFaces() {
+    const QString sans = u"Noto Sans CJK TC"_s;
+    // Every text is drawn in a font of the theme's, but a label is laid out once before its style comes, and a
+    // control resolves a font of its own. In the system's default, both opened a face that nothing is drawn in.
+    QFont basic(sans);
+    basic.setPixelSize(12);
+    basic.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(basic);
+
     // The families, weights and sizes in which the dashboard and the sidebar are drawn (`Theme::font`). Opening them
     // reads the system's font list and each face's tables, which the first screen's text would otherwise wait for.
     struct Style {
@@ -27,7 +36,6 @@ void ScreenEngine::openFaces() {
         QFont::Weight weight;
         QList<int> sizes;
     };
-    const QString sans = u"Noto Sans CJK TC"_s;
     const Style styles[] = {
         {{sans}, QFont::Normal, {8, 9, 10, 11, 12, 13, 17}},
         {{sans}, QFont::Bold, {9, 10, 11, 12, 13}},
