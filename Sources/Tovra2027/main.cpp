@@ -49,8 +49,13 @@ int run(int argc, char** argv) {
     if (!alone)
         return reportSecondCopy(colorScheme);
 
-    QNetworkAccessManager network;
-    const AppEnvironment environment{.network = network, .storePath = storePath, .contentFolder = contentFolder};
+    // Made on the first fetch: starting Qt's network stack costs the first screen half a megabyte, and most starts
+    // of a day fetch nothing.
+    std::optional<QNetworkAccessManager> network;
+    const AppEnvironment environment{
+        .network = [&network]() -> QNetworkAccessManager& { return network ? *network : network.emplace(); },
+        .storePath = storePath,
+        .contentFolder = contentFolder};
     Tovra2027App app(environment, colorScheme, AppData(std::move(store), std::move(content)));
     // For the task bar, which can wait: painted before the first frame, it would hold that back.
     QObject::connect(&app.window(), &QQuickWindow::frameSwapped, &app, &setIcon,

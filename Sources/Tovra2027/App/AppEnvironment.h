@@ -6,11 +6,9 @@
 
 #include <chrono>
 
-class QNetworkAccessManager;
-
 /// Everything the application takes from the world outside it. The defaults are the real thing.
 struct AppEnvironment {
-    QNetworkAccessManager& network;
+    NetworkSource network;
     std::optional<QString> storePath;
     QString contentFolder = ContentRepository::defaultFolder();
     Calendar calendar = Calendar::current();

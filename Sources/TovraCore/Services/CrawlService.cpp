@@ -63,8 +63,12 @@ QStringList BankMirrors::urls(QuestionKind kind) const {
             origin(rawHost) + u"/FudanDISC/DISC-LawLLM/main"_s + file};
 }
 
+CrawlService::CrawlService(NetworkSource network, BankMirrors mirrors, Clock now, FetchLimits limits)
+    : m_network(std::move(network)), m_mirrors(std::move(mirrors)), m_now(std::move(now)), m_limits(limits) {}
+
 CrawlService::CrawlService(QNetworkAccessManager& network, BankMirrors mirrors, Clock now, FetchLimits limits)
-    : m_network(network), m_mirrors(std::move(mirrors)), m_now(std::move(now)), m_limits(limits) {}
+    : CrawlService([&network]() -> QNetworkAccessManager& { return network; }, std::move(mirrors), std::move(now),
+                   limits) {}
 
 void CrawlService::fetchArticle(const InfoSource& source, const FetchCallback<CrawledArticle>& done) {
     const auto extract = [this, source, done](const QByteArray& page) {
@@ -72,7 +76,7 @@ void CrawlService::fetchArticle(const InfoSource& source, const FetchCallback<Cr
             return HTMLArticleExtractor::extract(QString::fromUtf8(page), source, fetchedAt);
         });
     };
-    download(m_network, source.url, m_limits, *this, onBody(done, extract));
+    download(m_network(), source.url, m_limits, *this, onBody(done, extract));
 }
 
 void CrawlService::fetchQuestionBankRows(const FetchCallback<QList<ParsedQuestionRow>>& done) {
@@ -101,5 +105,5 @@ void CrawlService::firstData(QStringList urls, const FetchCallback<QByteArray>& 
             return body;
         });
     };
-    download(m_network, url, m_limits, *this, onBody(next, check));
+    download(m_network(), url, m_limits, *this, onBody(next, check));
 }

@@ -17,13 +17,19 @@ struct BankMirrors {
     QStringList urls(QuestionKind kind) const;
 };
 
+/// Hands out the network when a fetch first needs it, so that a session that fetches nothing never starts Qt's
+/// network stack. What it hands out must outlive the service.
+using NetworkSource = std::function<QNetworkAccessManager&()>;
+
 /// The program's only network client. Pages and files are taken apart on a background thread; a callback runs
 /// later, on the service's thread. Destroying the service aborts its downloads and drops their callbacks.
 class CrawlService : public QObject {
     Q_OBJECT
 
 public:
-    /// `network` must outlive the service. Left as Qt makes it, it follows the system's proxy except on loopback.
+    /// Left as Qt makes it, the network follows the system's proxy except on loopback.
+    CrawlService(NetworkSource network, BankMirrors mirrors, Clock now = Instant::now, FetchLimits limits = {});
+    /// `network` must outlive the service.
     CrawlService(QNetworkAccessManager& network, BankMirrors mirrors, Clock now = Instant::now,
                  FetchLimits limits = {});
 
@@ -36,7 +42,7 @@ private:
     /// The body of the first of `urls` that answers with a bank of a believable size, or the failure of the last.
     void firstData(QStringList urls, const FetchCallback<QByteArray>& done);
 
-    QNetworkAccessManager& m_network;
+    NetworkSource m_network;
     BankMirrors m_mirrors;
     Clock m_now;
     FetchLimits m_limits;

@@ -22,7 +22,7 @@ AppFixture::AppFixture() {
 }
 
 AppEnvironment AppFixture::environment() {
-    return {.network = m_network,
+    return {.network = [this]() -> QNetworkAccessManager& { return m_network; },
             .storePath = storePath(),
             .contentFolder = path(u"content"_s),
             .calendar = Fixtures::beijing(),

@@ -80,6 +80,21 @@ TEST_F(Crawl, ReadsAPageAsUTF8WhateverItClaims) {
                                CrawledArticle{"moj", "公告\uFFFD", "一二三四五六七八", {"一二三四五六七八"}, {7}}));
 }
 
+TEST_F(Crawl, AsksForTheNetworkOnlyWhenItFirstFetches) {
+    int asked = 0;
+    service = std::make_unique<CrawlService>(
+        [&]() -> QNetworkAccessManager& {
+            ++asked;
+            return network;
+        },
+        BankMirrors{cdn.origin(), raw.origin()});
+    EXPECT_EQ(asked, 0);
+
+    cdn.serve("/news", "<h1>公告</h1>一二三四五六七八");
+    EXPECT_THAT(article(), VariantWith<CrawledArticle>(Field(&CrawledArticle::title, "公告")));
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(Crawl, TakesEachFileFromTheFirstMirrorThatHasIt) {
     cdn.serveBank("", bankFile("cdn"));
     raw.serve(LoopbackServer::rawPath(single), bankFile("raw"));
