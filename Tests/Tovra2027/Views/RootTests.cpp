@@ -26,6 +26,26 @@ TEST_F(Root, TheSidebarLeadsToEverySectionByKeyboardAndOnlyThatOneIsBuilt) {
     }
 }
 
+TEST_F(Root, TheScreenLeftGoesAtOnceAndIsDeletedAfterTheFrameOfTheNext) {
+    start();
+    QQuickItem* left = &find(u"今日任務"_s);
+    while (!left->parentItem()->inherits("QQuickLoader"))
+        left = left->parentItem();
+    const QPointer<QQuickItem> dashboard = left;
+    bool drawnWhileHeld = false;
+    const QObject watch;
+    QObject::connect(
+        &window(), &QQuickWindow::afterRendering, &watch, [&] { drawnWhileHeld = drawnWhileHeld || dashboard; },
+        Qt::DirectConnection);
+
+    app().setSection(AppSection::plan);
+    waitUntil([&] { return has(u"STUDY PLAN"_s); });
+    EXPECT_FALSE(has(u"今日任務"_s));
+    settle();
+    EXPECT_TRUE(drawnWhileHeld);
+    EXPECT_TRUE(dashboard.isNull());
+}
+
 TEST_F(Root, AWarningFromTheStartSlidesIntoView) {
     Files::writeAtomically(storePath(), "[");
     start();

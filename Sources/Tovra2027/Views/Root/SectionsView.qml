@@ -19,10 +19,16 @@ FocusScope {
             vertical: true
         }
         Loader {
+            id: screen
+
             source: navigation.screen
             Layout.preferredWidth: 1
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
+    }
+
+    LateDeletion {
+        item: screen.item
     }
 }
