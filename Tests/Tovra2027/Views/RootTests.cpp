@@ -3,12 +3,26 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlEngine>
 
 #include <gmock/gmock.h>
 
 namespace {
 
 class Root : public testing::Test, public Screen {};
+
+/// The names of the component files that an engine has compiled.
+class CompiledFiles : public QQmlAbstractUrlInterceptor {
+public:
+    QUrl intercept(const QUrl& url, DataType type) override {
+        if (type == QmlFile)
+            names.insert(url.fileName());
+        return url;
+    }
+
+    QSet<QString> names;
+};
 
 TEST_F(Root, TheSidebarLeadsToEverySectionByKeyboardAndOnlyThatOneIsBuilt) {
     const std::pair<QString, QString> sections[] = {
@@ -44,6 +58,22 @@ TEST_F(Root, TheScreenLeftGoesAtOnceAndIsDeletedAfterTheFrameOfTheNext) {
     settle();
     EXPECT_TRUE(drawnWhileHeld);
     EXPECT_TRUE(dashboard.isNull());
+}
+
+TEST_F(Root, ASectionCompilesTheSheetsAndTabsItDoesNotShowOnlyWhenItShowsThem) {
+    start();
+    CompiledFiles compiled;
+    qmlEngine(&window())->addUrlInterceptor(&compiled);
+    for (const AppSection section : {AppSection::knowledge, AppSection::past, AppSection::objective})
+        show(section);
+    EXPECT_THAT(compiled.names, testing::IsSupersetOf({u"KnowledgeView.qml"_s, u"SubjectPracticeTab.qml"_s}));
+    for (const QString& name : {u"KnowledgeDetailView.qml"_s, u"QuestionReviewView.qml"_s, u"MistakesTab.qml"_s})
+        EXPECT_FALSE(compiled.names.contains(name)) << name.toStdString();
+
+    click(u"錯題與收藏"_s);
+    EXPECT_TRUE(compiled.names.contains(u"MistakesTab.qml"_s));
+    EXPECT_TRUE(has(u"錯題重做"_s));
+    qmlEngine(&window())->removeUrlInterceptor(&compiled);
 }
 
 TEST_F(Root, AWarningFromTheStartSlidesIntoView) {

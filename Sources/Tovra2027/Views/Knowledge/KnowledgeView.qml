@@ -44,9 +44,8 @@ ColumnLayout {
 
     Presenter {
         active: knowledge.showsDetail
-        sourceComponent: KnowledgeDetailView {
-            pointID: knowledge.selectedKP
-            onDismissed: knowledge.close()
-        }
+        source: "KnowledgeDetailView.qml"
+        properties: ({pointID: knowledge.selectedKP})
+        onDismissed: knowledge.close()
     }
 }

@@ -5,14 +5,6 @@ import QtQuick.Layouts
 import Tovra
 
 Page {
-    id: root
-
-    readonly property list<Component> tabs: [
-        Component { SubjectPracticeTab { objective: screen } },
-        Component { MockExamTab {} },
-        Component { MistakesTab { onPracticeRequested: screen.startRandomPractice() } }
-    ]
-
     ObjectiveViewModel {
         id: screen
     }
@@ -49,8 +41,13 @@ Page {
     }
 
     LazyItem {
+        // Passed on from the tab of mistakes.
+        signal practiceRequested
+
         active: true
-        sourceComponent: root.tabs[screen.tab]
+        source: ["SubjectPracticeTab.qml", "MockExamTab.qml", "MistakesTab.qml"][screen.tab]
+        properties: screen.tab === 0 ? ({objective: screen}) : ({})
+        onPracticeRequested: screen.startRandomPractice()
         Layout.fillWidth: true
     }
 }

@@ -78,9 +78,8 @@ Page {
 
     Presenter {
         active: bank.selectedQuestionID !== ""
-        sourceComponent: QuestionReviewView {
-            questionID: bank.selectedQuestionID
-            onDismissed: bank.close()
-        }
+        source: "QuestionReviewView.qml"
+        properties: ({questionID: bank.selectedQuestionID})
+        onDismissed: bank.close()
     }
 }

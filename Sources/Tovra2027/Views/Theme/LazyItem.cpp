@@ -2,8 +2,12 @@
 
 #include "Tovra2027/Views/Theme/NextFrame.h"
 
+#include <QQmlContext>
+#include <QSet>
+
 LazyItem::LazyItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &LazyItem::sourceChanged, this, &LazyItem::rebuild);
+    connect(this, &LazyItem::propertiesChanged, this, &LazyItem::passOnProperties);
 }
 
 void LazyItem::componentComplete() {
@@ -25,7 +29,7 @@ void LazyItem::rebuild() {
         old->deleteLater();
         setImplicitSize(0, 0);
     }
-    if (!m_active || !m_component || !isComponentComplete())
+    if (!m_active || (!m_component && m_source.isEmpty()) || !isComponentComplete())
         return;
     if (m_deferred && !m_frameDrawn) {
         if (window() && !m_awaitedFrame) {
@@ -37,15 +41,53 @@ void LazyItem::rebuild() {
         return;
     }
 
-    m_built = m_component->beginCreate(m_component->creationContext());
+    QQmlComponent* built = component();
+    m_built = built->beginCreate(m_component ? m_component->creationContext() : qmlContext(this));
     if (!m_built) {
-        qWarning("%s", qUtf8Printable(m_component->errorString()));
+        qWarning("%s", qUtf8Printable(built->errorString()));
         return;
     }
+    if (!m_component)
+        built->setInitialProperties(m_built, m_properties);
     m_built->setParent(this);
     if (auto* item = qobject_cast<QQuickItem*>(m_built))
         adopt(item);
-    m_component->completeCreate();
+    passOnSignals(*m_built);
+    built->completeCreate();
+}
+
+QQmlComponent* LazyItem::component() {
+    if (m_component)
+        return m_component;
+    // Relative to the file that names it, as a `Loader` reads its source.
+    const QUrl source = qmlContext(this)->resolvedUrl(m_source);
+    if (!m_file || m_file->url() != source)
+        m_file = std::make_unique<QQmlComponent>(qmlEngine(this), source);
+    return m_file.get();
+}
+
+void LazyItem::passOnSignals(QObject& built) {
+    const QMetaObject* type = built.metaObject();
+    const QMetaObject* own = metaObject();
+    // Those that announce a change of a property are not passed on: the property may be bound to its namesake.
+    QSet<int> notifiers;
+    for (int index = LazyItem::staticMetaObject.propertyCount(); index < own->propertyCount(); ++index)
+        notifiers.insert(own->property(index).notifySignalIndex());
+    for (int index = QQuickItem::staticMetaObject.methodCount(); index < type->methodCount(); ++index) {
+        const QMetaMethod method = type->method(index);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        const int ownIndex = own->indexOfSignal(method.methodSignature().constData());
+        if (ownIndex >= LazyItem::staticMetaObject.methodCount() && !notifiers.contains(ownIndex))
+            connect(&built, method, this, own->method(ownIndex));
+    }
+}
+
+void LazyItem::passOnProperties() {
+    if (m_built && !m_component) {
+        for (auto [name, value] : m_properties.asKeyValueRange())
+            m_built->setProperty(name.toUtf8().constData(), value);
+    }
 }
 
 void LazyItem::adopt(QQuickItem* item) {
