@@ -73,6 +73,8 @@ TEST_F(Root, ASectionCompilesTheSheetsAndTabsItDoesNotShowOnlyWhenItShowsThem) {
     click(u"錯題與收藏"_s);
     EXPECT_TRUE(compiled.names.contains(u"MistakesTab.qml"_s));
     EXPECT_TRUE(has(u"錯題重做"_s));
+    click(u"專項練習"_s);
+    EXPECT_FALSE(has(u"錯題重做"_s));
     qmlEngine(&window())->removeUrlInterceptor(&compiled);
 }
 

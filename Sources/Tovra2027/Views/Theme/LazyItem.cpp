@@ -41,6 +41,11 @@ void LazyItem::rebuild() {
         return;
     }
 
+    if (!m_component && !std::exchange(m_polished, false)) {
+        // The values of a file's item may change in the same turn as its name: it is built once both have.
+        polish();
+        return;
+    }
     QQmlComponent* built = component();
     m_built = built->beginCreate(m_component ? m_component->creationContext() : qmlContext(this));
     if (!m_built) {
@@ -54,6 +59,13 @@ void LazyItem::rebuild() {
         adopt(item);
     passOnSignals(*m_built);
     built->completeCreate();
+}
+
+void LazyItem::updatePolish() {
+    if (!m_built && m_active && !m_component && !m_source.isEmpty()) {
+        m_polished = true;
+        rebuild();
+    }
 }
 
 QQmlComponent* LazyItem::component() {

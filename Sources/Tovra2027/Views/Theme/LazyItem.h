@@ -35,6 +35,7 @@ signals:
 protected:
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
 
 private:
     void rebuild();
@@ -46,6 +47,7 @@ private:
     bool m_active = false;
     bool m_deferred = false;
     bool m_frameDrawn = false;
+    bool m_polished = false;
     QMetaObject::Connection m_awaitedFrame;
     QQmlComponent* m_component = nullptr;
     QUrl m_source;
