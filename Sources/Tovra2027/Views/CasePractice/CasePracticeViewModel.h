@@ -12,13 +12,13 @@ class CasePracticeViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool submitted READ submitted NOTIFY changed)
-    Q_PROPERTY(bool showReference READ showReference NOTIFY changed)
-    Q_PROPERTY(QString timeString READ timeString NOTIFY elapsedChanged)
-    Q_PROPERTY(QString lengthText READ lengthText NOTIFY answerChanged)
-    Q_PROPERTY(QString lengthAdvice READ lengthAdvice CONSTANT)
-    Q_PROPERTY(QString essayAdvice READ essayAdvice NOTIFY changed)
-    Q_PROPERTY(Rows* questions READ questions CONSTANT)
+    Q_PROPERTY(bool submitted READ submitted NOTIFY changed FINAL)
+    Q_PROPERTY(bool showReference READ showReference NOTIFY changed FINAL)
+    Q_PROPERTY(QString timeString READ timeString NOTIFY elapsedChanged FINAL)
+    Q_PROPERTY(QString lengthText READ lengthText NOTIFY answerChanged FINAL)
+    Q_PROPERTY(QString lengthAdvice READ lengthAdvice CONSTANT FINAL)
+    Q_PROPERTY(QString essayAdvice READ essayAdvice NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* questions READ questions CONSTANT FINAL)
 
 public:
     CasePracticeViewModel();

@@ -7,16 +7,16 @@ class CaseTextViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString suggestedTime READ suggestedTime CONSTANT)
-    Q_PROPERTY(bool isRecall READ isRecall CONSTANT)
-    Q_PROPERTY(QString type READ type CONSTANT)
-    Q_PROPERTY(QString difficultyText READ difficultyText CONSTANT)
-    Q_PROPERTY(Rows* subjects READ subjects CONSTANT)
-    Q_PROPERTY(QStringList facts READ facts CONSTANT)
-    Q_PROPERTY(QStringList prompts READ prompts CONSTANT)
-    Q_PROPERTY(QStringList instructions READ instructions CONSTANT)
-    Q_PROPERTY(QString answerNote READ answerNote CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString suggestedTime READ suggestedTime CONSTANT FINAL)
+    Q_PROPERTY(bool isRecall READ isRecall CONSTANT FINAL)
+    Q_PROPERTY(QString type READ type CONSTANT FINAL)
+    Q_PROPERTY(QString difficultyText READ difficultyText CONSTANT FINAL)
+    Q_PROPERTY(Rows* subjects READ subjects CONSTANT FINAL)
+    Q_PROPERTY(QStringList facts READ facts CONSTANT FINAL)
+    Q_PROPERTY(QStringList prompts READ prompts CONSTANT FINAL)
+    Q_PROPERTY(QStringList instructions READ instructions CONSTANT FINAL)
+    Q_PROPERTY(QString answerNote READ answerNote CONSTANT FINAL)
 
 public:
     CaseTextViewModel();

@@ -7,21 +7,21 @@ class DashboardViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString todayString READ todayString NOTIFY changed)
-    Q_PROPERTY(QString greeting READ greeting NOTIFY changed)
-    Q_PROPERTY(QString countdownTitle READ countdownTitle NOTIFY changed)
-    Q_PROPERTY(QString countdownDays READ countdownDays NOTIFY changed)
-    Q_PROPERTY(QString countdownDate READ countdownDate NOTIFY changed)
-    Q_PROPERTY(QString countdownNote READ countdownNote NOTIFY changed)
-    Q_PROPERTY(QString startTitle READ startTitle NOTIFY changed)
-    Q_PROPERTY(double planProgress READ planProgress NOTIFY changed)
-    Q_PROPERTY(QString planPercent READ planPercent NOTIFY changed)
-    Q_PROPERTY(QString planCount READ planCount NOTIFY changed)
-    Q_PROPERTY(QString completedTasks READ completedTasks NOTIFY changed)
-    Q_PROPERTY(Rows* stats READ stats CONSTANT)
-    Q_PROPERTY(Rows* tasks READ tasks CONSTANT)
-    Q_PROPERTY(Rows* subjects READ subjects CONSTANT)
-    Q_PROPERTY(Rows* updates READ updates CONSTANT)
+    Q_PROPERTY(QString todayString READ todayString NOTIFY changed FINAL)
+    Q_PROPERTY(QString greeting READ greeting NOTIFY changed FINAL)
+    Q_PROPERTY(QString countdownTitle READ countdownTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString countdownDays READ countdownDays NOTIFY changed FINAL)
+    Q_PROPERTY(QString countdownDate READ countdownDate NOTIFY changed FINAL)
+    Q_PROPERTY(QString countdownNote READ countdownNote NOTIFY changed FINAL)
+    Q_PROPERTY(QString startTitle READ startTitle NOTIFY changed FINAL)
+    Q_PROPERTY(double planProgress READ planProgress NOTIFY changed FINAL)
+    Q_PROPERTY(QString planPercent READ planPercent NOTIFY changed FINAL)
+    Q_PROPERTY(QString planCount READ planCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString completedTasks READ completedTasks NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* stats READ stats CONSTANT FINAL)
+    Q_PROPERTY(Rows* tasks READ tasks CONSTANT FINAL)
+    Q_PROPERTY(Rows* subjects READ subjects CONSTANT FINAL)
+    Q_PROPERTY(Rows* updates READ updates CONSTANT FINAL)
 
 public:
     DashboardViewModel();

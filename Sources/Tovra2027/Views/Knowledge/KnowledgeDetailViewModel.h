@@ -6,19 +6,19 @@ class KnowledgeDetailViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString pointID READ pointID WRITE show NOTIFY changed REQUIRED)
-    Q_PROPERTY(QString subjectName READ subjectName NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(bool isNew READ isNew NOTIFY changed)
-    Q_PROPERTY(QString frequency READ frequency NOTIFY changed)
-    Q_PROPERTY(QString importance READ importance NOTIFY changed)
-    Q_PROPERTY(QString summary READ summary NOTIFY changed)
-    Q_PROPERTY(QStringList rules READ rules NOTIFY changed)
-    Q_PROPERTY(QStringList lawBasis READ lawBasis NOTIFY changed)
-    Q_PROPERTY(QStringList traps READ traps NOTIFY changed)
-    Q_PROPERTY(QString memoryHook READ memoryHook NOTIFY changed)
-    Q_PROPERTY(QString source READ source NOTIFY changed)
-    Q_PROPERTY(bool isBookmarked READ isBookmarked NOTIFY changed)
+    Q_PROPERTY(QString pointID READ pointID WRITE show NOTIFY changed REQUIRED FINAL)
+    Q_PROPERTY(QString subjectName READ subjectName NOTIFY changed FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(bool isNew READ isNew NOTIFY changed FINAL)
+    Q_PROPERTY(QString frequency READ frequency NOTIFY changed FINAL)
+    Q_PROPERTY(QString importance READ importance NOTIFY changed FINAL)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList rules READ rules NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList lawBasis READ lawBasis NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList traps READ traps NOTIFY changed FINAL)
+    Q_PROPERTY(QString memoryHook READ memoryHook NOTIFY changed FINAL)
+    Q_PROPERTY(QString source READ source NOTIFY changed FINAL)
+    Q_PROPERTY(bool isBookmarked READ isBookmarked NOTIFY changed FINAL)
 
 public:
     QString pointID() const { return m_point.id; }

@@ -9,17 +9,17 @@ class KnowledgeViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
-    Q_PROPERTY(QString readCount READ readCount NOTIFY changed)
-    Q_PROPERTY(QString query READ query NOTIFY changed)
-    Q_PROPERTY(QStringList categories READ categories CONSTANT)
-    Q_PROPERTY(int category READ category NOTIFY changed)
-    Q_PROPERTY(QString shownCount READ shownCount NOTIFY changed)
-    Q_PROPERTY(QString subjectNote READ subjectNote NOTIFY changed)
-    Q_PROPERTY(bool showsDetail READ showsDetail NOTIFY changed)
-    Q_PROPERTY(QString selectedKP READ selectedKP NOTIFY changed)
-    Q_PROPERTY(Rows* rail READ rail CONSTANT)
-    Q_PROPERTY(Rows* cards READ cards CONSTANT)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString readCount READ readCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString query READ query NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList categories READ categories CONSTANT FINAL)
+    Q_PROPERTY(int category READ category NOTIFY changed FINAL)
+    Q_PROPERTY(QString shownCount READ shownCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString subjectNote READ subjectNote NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsDetail READ showsDetail NOTIFY changed FINAL)
+    Q_PROPERTY(QString selectedKP READ selectedKP NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* rail READ rail CONSTANT FINAL)
+    Q_PROPERTY(Rows* cards READ cards CONSTANT FINAL)
 
 public:
     KnowledgeViewModel();

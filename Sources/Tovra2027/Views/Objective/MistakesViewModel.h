@@ -7,9 +7,9 @@ class MistakesViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(Rows* stats READ stats CONSTANT)
-    Q_PROPERTY(QString wrongTotal READ wrongTotal NOTIFY changed)
-    Q_PROPERTY(Rows* recentWrong READ recentWrong CONSTANT)
+    Q_PROPERTY(Rows* stats READ stats CONSTANT FINAL)
+    Q_PROPERTY(QString wrongTotal READ wrongTotal NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* recentWrong READ recentWrong CONSTANT FINAL)
 
 public:
     MistakesViewModel();

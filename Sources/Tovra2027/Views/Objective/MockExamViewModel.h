@@ -6,7 +6,7 @@ class MockExamViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(Rows* papers READ papers CONSTANT)
+    Q_PROPERTY(Rows* papers READ papers CONSTANT FINAL)
 
 public:
     MockExamViewModel();

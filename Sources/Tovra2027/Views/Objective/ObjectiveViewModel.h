@@ -8,15 +8,15 @@ class ObjectiveViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString questionTotal READ questionTotal NOTIFY changed)
-    Q_PROPERTY(int tab READ tab NOTIFY changed)
-    Q_PROPERTY(QStringList countTitles READ countTitles CONSTANT)
-    Q_PROPERTY(int countChip READ countChip NOTIFY changed)
-    Q_PROPERTY(QString randomTitle READ randomTitle NOTIFY changed)
-    Q_PROPERTY(QString startTitle READ startTitle NOTIFY changed)
-    Q_PROPERTY(QStringList categoryTitles READ categoryTitles CONSTANT)
-    Q_PROPERTY(int categoryChip READ categoryChip NOTIFY changed)
-    Q_PROPERTY(Rows* subjects READ subjects CONSTANT)
+    Q_PROPERTY(QString questionTotal READ questionTotal NOTIFY changed FINAL)
+    Q_PROPERTY(int tab READ tab NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList countTitles READ countTitles CONSTANT FINAL)
+    Q_PROPERTY(int countChip READ countChip NOTIFY changed FINAL)
+    Q_PROPERTY(QString randomTitle READ randomTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString startTitle READ startTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList categoryTitles READ categoryTitles CONSTANT FINAL)
+    Q_PROPERTY(int categoryChip READ categoryChip NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* subjects READ subjects CONSTANT FINAL)
 
 public:
     ObjectiveViewModel();

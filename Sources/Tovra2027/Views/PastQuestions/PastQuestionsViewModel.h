@@ -8,20 +8,20 @@ class PastQuestionsViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
-    Q_PROPERTY(QString questionTotal READ questionTotal NOTIFY changed)
-    Q_PROPERTY(QString query READ query NOTIFY changed)
-    Q_PROPERTY(QStringList subjectTitles READ subjectTitles CONSTANT)
-    Q_PROPERTY(int subjectChoice READ subjectChoice NOTIFY changed)
-    Q_PROPERTY(QString subjectLabel READ subjectLabel NOTIFY changed)
-    Q_PROPERTY(QStringList yearTitles READ yearTitles CONSTANT)
-    Q_PROPERTY(int yearChoice READ yearChoice NOTIFY changed)
-    Q_PROPERTY(int kindChoice READ kindChoice NOTIFY changed)
-    Q_PROPERTY(int paperChoice READ paperChoice NOTIFY changed)
-    Q_PROPERTY(QString countLine READ countLine NOTIFY changed)
-    Q_PROPERTY(Rows* rows READ rows CONSTANT)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString questionTotal READ questionTotal NOTIFY changed FINAL)
+    Q_PROPERTY(QString query READ query NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList subjectTitles READ subjectTitles CONSTANT FINAL)
+    Q_PROPERTY(int subjectChoice READ subjectChoice NOTIFY changed FINAL)
+    Q_PROPERTY(QString subjectLabel READ subjectLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList yearTitles READ yearTitles CONSTANT FINAL)
+    Q_PROPERTY(int yearChoice READ yearChoice NOTIFY changed FINAL)
+    Q_PROPERTY(int kindChoice READ kindChoice NOTIFY changed FINAL)
+    Q_PROPERTY(int paperChoice READ paperChoice NOTIFY changed FINAL)
+    Q_PROPERTY(QString countLine READ countLine NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* rows READ rows CONSTANT FINAL)
     /// Empty while no sheet is open.
-    Q_PROPERTY(QString selectedQuestionID READ selectedQuestionID NOTIFY selectionChanged)
+    Q_PROPERTY(QString selectedQuestionID READ selectedQuestionID NOTIFY selectionChanged FINAL)
 
 public:
     PastQuestionsViewModel();

@@ -9,16 +9,16 @@ class QuestionReviewViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString questionID READ questionID WRITE setQuestionID NOTIFY changed)
-    Q_PROPERTY(QString eyebrow READ eyebrow NOTIFY changed)
-    Q_PROPERTY(Rows* badges READ badges CONSTANT)
-    Q_PROPERTY(QString stem READ stem NOTIFY changed)
-    Q_PROPERTY(Rows* options READ options CONSTANT)
-    Q_PROPERTY(QString analysis READ analysis NOTIFY changed)
-    Q_PROPERTY(bool hasKnowledge READ hasKnowledge NOTIFY changed)
-    Q_PROPERTY(Rows* knowledge READ knowledge CONSTANT)
-    Q_PROPERTY(QString sourceLine READ sourceLine NOTIFY changed)
-    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY changed)
+    Q_PROPERTY(QString questionID READ questionID WRITE setQuestionID NOTIFY changed FINAL)
+    Q_PROPERTY(QString eyebrow READ eyebrow NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* badges READ badges CONSTANT FINAL)
+    Q_PROPERTY(QString stem READ stem NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* options READ options CONSTANT FINAL)
+    Q_PROPERTY(QString analysis READ analysis NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasKnowledge READ hasKnowledge NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* knowledge READ knowledge CONSTANT FINAL)
+    Q_PROPERTY(QString sourceLine READ sourceLine NOTIFY changed FINAL)
+    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY changed FINAL)
 
 public:
     QuestionReviewViewModel();

@@ -9,10 +9,10 @@ class PlanViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString planCount READ planCount NOTIFY changed)
-    Q_PROPERTY(QString currentWeekID READ currentWeekID NOTIFY changed)
-    Q_PROPERTY(Rows* phases READ phases CONSTANT)
-    Q_PROPERTY(Rows* weeks READ weeks CONSTANT)
+    Q_PROPERTY(QString planCount READ planCount NOTIFY changed FINAL)
+    Q_PROPERTY(QString currentWeekID READ currentWeekID NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* phases READ phases CONSTANT FINAL)
+    Q_PROPERTY(Rows* weeks READ weeks CONSTANT FINAL)
 
 public:
     PlanViewModel();

@@ -7,16 +7,16 @@ class QuizResultViewModel : public QuizSessionViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(double accuracy READ accuracy NOTIFY changed)
-    Q_PROPERTY(bool isPass READ isPass NOTIFY changed)
-    Q_PROPERTY(QString percent READ percent NOTIFY changed)
-    Q_PROPERTY(QString score READ score NOTIFY changed)
-    Q_PROPERTY(QString summary READ summary NOTIFY changed)
-    Q_PROPERTY(QString correctText READ correctText NOTIFY changed)
-    Q_PROPERTY(QString wrongText READ wrongText NOTIFY changed)
-    Q_PROPERTY(QString unansweredText READ unansweredText NOTIFY changed)
-    Q_PROPERTY(QString reviewCount READ reviewCount NOTIFY changed)
-    Q_PROPERTY(Rows* wrongResults READ wrongResults CONSTANT)
+    Q_PROPERTY(double accuracy READ accuracy NOTIFY changed FINAL)
+    Q_PROPERTY(bool isPass READ isPass NOTIFY changed FINAL)
+    Q_PROPERTY(QString percent READ percent NOTIFY changed FINAL)
+    Q_PROPERTY(QString score READ score NOTIFY changed FINAL)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
+    Q_PROPERTY(QString correctText READ correctText NOTIFY changed FINAL)
+    Q_PROPERTY(QString wrongText READ wrongText NOTIFY changed FINAL)
+    Q_PROPERTY(QString unansweredText READ unansweredText NOTIFY changed FINAL)
+    Q_PROPERTY(QString reviewCount READ reviewCount NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* wrongResults READ wrongResults CONSTANT FINAL)
 
 public:
     QuizResultViewModel();

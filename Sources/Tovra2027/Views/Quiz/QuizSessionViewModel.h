@@ -8,8 +8,8 @@ class QuizSessionViewModel : public ViewModel {
     Q_OBJECT
     QML_ANONYMOUS
 
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(bool isExam READ isExam CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(bool isExam READ isExam CONSTANT FINAL)
 
 public:
     QString title() const { return m_session->title(); }

@@ -9,8 +9,8 @@ class RootViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QUrl stage READ stage NOTIFY stageChanged)
-    Q_PROPERTY(QString loadError READ loadError CONSTANT)
+    Q_PROPERTY(QUrl stage READ stage NOTIFY stageChanged FINAL)
+    Q_PROPERTY(QString loadError READ loadError CONSTANT FINAL)
 
 public:
     QUrl stage() const;

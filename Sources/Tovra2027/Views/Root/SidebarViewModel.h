@@ -8,14 +8,14 @@ class SidebarViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(Rows* sections READ sections CONSTANT)
-    Q_PROPERTY(QUrl screen READ screen NOTIFY changed)
-    Q_PROPERTY(QString countdownTitle READ countdownTitle NOTIFY changed)
-    Q_PROPERTY(QString countdownDays READ countdownDays NOTIFY changed)
-    Q_PROPERTY(QString countdownDate READ countdownDate NOTIFY changed)
-    Q_PROPERTY(double planProgress READ planProgress NOTIFY changed)
-    Q_PROPERTY(QString planText READ planText NOTIFY changed)
-    Q_PROPERTY(QString footer READ footer CONSTANT)
+    Q_PROPERTY(Rows* sections READ sections CONSTANT FINAL)
+    Q_PROPERTY(QUrl screen READ screen NOTIFY changed FINAL)
+    Q_PROPERTY(QString countdownTitle READ countdownTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString countdownDays READ countdownDays NOTIFY changed FINAL)
+    Q_PROPERTY(QString countdownDate READ countdownDate NOTIFY changed FINAL)
+    Q_PROPERTY(double planProgress READ planProgress NOTIFY changed FINAL)
+    Q_PROPERTY(QString planText READ planText NOTIFY changed FINAL)
+    Q_PROPERTY(QString footer READ footer CONSTANT FINAL)
 
 public:
     SidebarViewModel();

@@ -9,10 +9,10 @@ class ToastViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool isShown READ isShown NOTIFY changed)
-    Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
-    Q_PROPERTY(QColor tint READ tint NOTIFY changed)
+    Q_PROPERTY(bool isShown READ isShown NOTIFY changed FINAL)
+    Q_PROPERTY(QString text READ text NOTIFY changed FINAL)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY changed FINAL)
+    Q_PROPERTY(QColor tint READ tint NOTIFY changed FINAL)
 
 public:
     bool isShown() const { return app().toast().has_value(); }

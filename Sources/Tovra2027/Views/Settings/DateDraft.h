@@ -10,9 +10,9 @@ class DateDraft : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("A view model owns it")
 
-    Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(bool isValid READ isValid NOTIFY changed)
-    Q_PROPERTY(bool showCalendar READ showCalendar NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed FINAL)
+    Q_PROPERTY(bool isValid READ isValid NOTIFY changed FINAL)
+    Q_PROPERTY(bool showCalendar READ showCalendar NOTIFY changed FINAL)
 
 public:
     /// Reads year, month and day as people type them: "2027-09-11", "2027/9/11", "2027年9月11日", "20270911".

@@ -10,10 +10,10 @@ class MonthCalendarViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(DateDraft* draft READ draft WRITE setDraft NOTIFY changed REQUIRED)
-    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
-    Q_PROPERTY(QString cursorTitle READ cursorTitle NOTIFY changed)
-    Q_PROPERTY(Rows* days READ days CONSTANT)
+    Q_PROPERTY(DateDraft* draft READ draft WRITE setDraft NOTIFY changed REQUIRED FINAL)
+    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString cursorTitle READ cursorTitle NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* days READ days CONSTANT FINAL)
 
 public:
     MonthCalendarViewModel();

@@ -10,16 +10,16 @@ class SavePanelViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString folder READ folder NOTIFY changed)
-    Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY changed)
-    Q_PROPERTY(Rows* entries READ entries CONSTANT)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
-    Q_PROPERTY(int stemLength READ stemLength NOTIFY changed)
-    Q_PROPERTY(bool isNamingFolder READ isNamingFolder NOTIFY changed)
-    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
-    Q_PROPERTY(QString problem READ problem NOTIFY changed)
-    Q_PROPERTY(bool showReplaceAlert READ showReplaceAlert NOTIFY changed)
-    Q_PROPERTY(QString replaceMessage READ replaceMessage NOTIFY changed)
+    Q_PROPERTY(QString folder READ folder NOTIFY changed FINAL)
+    Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* entries READ entries CONSTANT FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
+    Q_PROPERTY(int stemLength READ stemLength NOTIFY changed FINAL)
+    Q_PROPERTY(bool isNamingFolder READ isNamingFolder NOTIFY changed FINAL)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed FINAL)
+    Q_PROPERTY(QString problem READ problem NOTIFY changed FINAL)
+    Q_PROPERTY(bool showReplaceAlert READ showReplaceAlert NOTIFY changed FINAL)
+    Q_PROPERTY(QString replaceMessage READ replaceMessage NOTIFY changed FINAL)
 
 public:
     SavePanelViewModel();

@@ -7,20 +7,20 @@ class SettingsViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
-    Q_PROPERTY(DateDraft* objectiveDraft READ objectiveDraft CONSTANT)
-    Q_PROPERTY(DateDraft* subjectiveDraft READ subjectiveDraft CONSTANT)
-    Q_PROPERTY(bool canApplyDates READ canApplyDates NOTIFY changed)
-    Q_PROPERTY(bool objectivePassed READ objectivePassed NOTIFY changed)
-    Q_PROPERTY(QString currentGoal READ currentGoal NOTIFY changed)
-    Q_PROPERTY(Rows* goals READ goals CONSTANT)
-    Q_PROPERTY(bool autoRefresh READ autoRefresh NOTIFY changed)
-    Q_PROPERTY(QString lastRefreshText READ lastRefreshText NOTIFY changed)
-    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY changed)
-    Q_PROPERTY(QString dataLocation READ dataLocation CONSTANT)
-    Q_PROPERTY(bool showSavePanel READ showSavePanel NOTIFY changed)
-    Q_PROPERTY(bool showResetAlert READ showResetAlert NOTIFY changed)
-    Q_PROPERTY(Rows* infoRows READ infoRows CONSTANT)
+    Q_PROPERTY(QString subtitle READ subtitle CONSTANT FINAL)
+    Q_PROPERTY(DateDraft* objectiveDraft READ objectiveDraft CONSTANT FINAL)
+    Q_PROPERTY(DateDraft* subjectiveDraft READ subjectiveDraft CONSTANT FINAL)
+    Q_PROPERTY(bool canApplyDates READ canApplyDates NOTIFY changed FINAL)
+    Q_PROPERTY(bool objectivePassed READ objectivePassed NOTIFY changed FINAL)
+    Q_PROPERTY(QString currentGoal READ currentGoal NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* goals READ goals CONSTANT FINAL)
+    Q_PROPERTY(bool autoRefresh READ autoRefresh NOTIFY changed FINAL)
+    Q_PROPERTY(QString lastRefreshText READ lastRefreshText NOTIFY changed FINAL)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY changed FINAL)
+    Q_PROPERTY(QString dataLocation READ dataLocation CONSTANT FINAL)
+    Q_PROPERTY(bool showSavePanel READ showSavePanel NOTIFY changed FINAL)
+    Q_PROPERTY(bool showResetAlert READ showResetAlert NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* infoRows READ infoRows CONSTANT FINAL)
 
 public:
     SettingsViewModel();

@@ -6,19 +6,19 @@ class SubjectiveViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QString completedText READ completedText NOTIFY changed)
-    Q_PROPERTY(Rows* templates READ templates CONSTANT)
-    Q_PROPERTY(bool showsTemplate READ showsTemplate NOTIFY changed)
-    Q_PROPERTY(QString templateTitle READ templateTitle NOTIFY changed)
-    Q_PROPERTY(QString templateKind READ templateKind NOTIFY changed)
-    Q_PROPERTY(QStringList templateStructure READ templateStructure NOTIFY changed)
-    Q_PROPERTY(QStringList templateTips READ templateTips NOTIFY changed)
-    Q_PROPERTY(QString templateExample READ templateExample NOTIFY changed)
-    Q_PROPERTY(bool hasRecalledCase READ hasRecalledCase CONSTANT)
-    Q_PROPERTY(QStringList chips READ chips CONSTANT)
-    Q_PROPERTY(int chip READ chip NOTIFY changed)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    Q_PROPERTY(Rows* cases READ cases CONSTANT)
+    Q_PROPERTY(QString completedText READ completedText NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* templates READ templates CONSTANT FINAL)
+    Q_PROPERTY(bool showsTemplate READ showsTemplate NOTIFY changed FINAL)
+    Q_PROPERTY(QString templateTitle READ templateTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString templateKind READ templateKind NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList templateStructure READ templateStructure NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList templateTips READ templateTips NOTIFY changed FINAL)
+    Q_PROPERTY(QString templateExample READ templateExample NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasRecalledCase READ hasRecalledCase CONSTANT FINAL)
+    Q_PROPERTY(QStringList chips READ chips CONSTANT FINAL)
+    Q_PROPERTY(int chip READ chip NOTIFY changed FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
+    Q_PROPERTY(Rows* cases READ cases CONSTANT FINAL)
 
 public:
     SubjectiveViewModel();

@@ -10,7 +10,7 @@ class Rows : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
 
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged FINAL)
 
 signals:
     void countChanged();

@@ -9,21 +9,21 @@ class UpdatesViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY changed)
-    Q_PROPERTY(QString lastRefresh READ lastRefresh NOTIFY changed)
-    Q_PROPERTY(bool hasExamFile READ hasExamFile CONSTANT)
-    Q_PROPERTY(QString objectiveSummary READ objectiveSummary CONSTANT)
-    Q_PROPERTY(QString subjectiveSummary READ subjectiveSummary CONSTANT)
-    Q_PROPERTY(bool showTimeline READ showTimeline NOTIFY changed)
-    Q_PROPERTY(QStringList statusChips READ statusChips CONSTANT)
-    Q_PROPERTY(int statusFilter READ statusFilter NOTIFY changed)
-    Q_PROPERTY(QString sourceCount READ sourceCount CONSTANT)
-    Q_PROPERTY(Rows* facts READ facts CONSTANT)
-    Q_PROPERTY(Rows* timeline READ timeline CONSTANT)
-    Q_PROPERTY(Rows* filteredLaws READ filteredLaws CONSTANT)
-    Q_PROPERTY(Rows* updates READ updates CONSTANT)
-    Q_PROPERTY(Rows* refreshLogs READ refreshLogs CONSTANT)
-    Q_PROPERTY(Rows* sources READ sources CONSTANT)
+    Q_PROPERTY(bool isRefreshing READ isRefreshing NOTIFY changed FINAL)
+    Q_PROPERTY(QString lastRefresh READ lastRefresh NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasExamFile READ hasExamFile CONSTANT FINAL)
+    Q_PROPERTY(QString objectiveSummary READ objectiveSummary CONSTANT FINAL)
+    Q_PROPERTY(QString subjectiveSummary READ subjectiveSummary CONSTANT FINAL)
+    Q_PROPERTY(bool showTimeline READ showTimeline NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList statusChips READ statusChips CONSTANT FINAL)
+    Q_PROPERTY(int statusFilter READ statusFilter NOTIFY changed FINAL)
+    Q_PROPERTY(QString sourceCount READ sourceCount CONSTANT FINAL)
+    Q_PROPERTY(Rows* facts READ facts CONSTANT FINAL)
+    Q_PROPERTY(Rows* timeline READ timeline CONSTANT FINAL)
+    Q_PROPERTY(Rows* filteredLaws READ filteredLaws CONSTANT FINAL)
+    Q_PROPERTY(Rows* updates READ updates CONSTANT FINAL)
+    Q_PROPERTY(Rows* refreshLogs READ refreshLogs CONSTANT FINAL)
+    Q_PROPERTY(Rows* sources READ sources CONSTANT FINAL)
 
 public:
     UpdatesViewModel();
