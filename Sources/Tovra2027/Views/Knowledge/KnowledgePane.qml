@@ -46,17 +46,19 @@ ScrollArea {
     }
 
     LazyItem {
+        signal action
+
         active: root.library.cards.count === 0
         visible: active
-        Layout.fillWidth: true
-
-        sourceComponent: EmptyStateView {
-            icon: "magnifyingglass"
-            title: "沒有符合的考點"
-            message: "試試其他關鍵詞，或切換科目範圍。"
+        source: "EmptyStateView.qml"
+        properties: ({
+            icon: "magnifyingglass",
+            title: "沒有符合的考點",
+            message: "試試其他關鍵詞，或切換科目範圍。",
             actionTitle: "清除篩選"
-            onAction: root.library.clearFilters()
-        }
+        })
+        Layout.fillWidth: true
+        onAction: root.library.clearFilters()
     }
 
     AdaptiveGrid {

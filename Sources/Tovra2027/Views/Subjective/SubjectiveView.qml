@@ -63,13 +63,14 @@ Page {
 
     Presenter {
         active: paper.showsTemplate
-        sourceComponent: TemplateDetailView {
-            title: paper.templateTitle
-            kind: paper.templateKind
-            structure: paper.templateStructure
-            tips: paper.templateTips
+        source: "TemplateDetailView.qml"
+        properties: ({
+            title: paper.templateTitle,
+            kind: paper.templateKind,
+            structure: paper.templateStructure,
+            tips: paper.templateTips,
             example: paper.templateExample
-            onDismissed: paper.closeTemplate()
-        }
+        })
+        onDismissed: paper.closeTemplate()
     }
 }
