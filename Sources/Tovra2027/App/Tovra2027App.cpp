@@ -6,8 +6,12 @@
 Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme, AppData data)
     : ScreenEngine(colorScheme, {u"MainWindow"_s, u"SectionsView"_s, u"DashboardView"_s}),
       m_model(environment, whenReady(std::move(data))), m_window(createWindow(u"MainWindow"_s)) {
-    connect(m_window.get(), &QQuickWindow::frameSwapped, &m_model, &AppModel::autoRefreshIfNeeded,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    const auto afterFirstFrame = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+    connect(m_window.get(), &QQuickWindow::frameSwapped, &m_model, &AppModel::autoRefreshIfNeeded, afterFirstFrame);
+    // The section with the most parts to compile, so that its first visit waits only for its building. The
+    // others' first visits are quick enough, and each section compiled ahead keeps about a third of a megabyte more.
+    connect(
+        m_window.get(), &QQuickWindow::frameSwapped, this, [this] { preload({u"KnowledgeView"_s}); }, afterFirstFrame);
 
     // A window left open overnight shows the new day as soon as the user comes back to it.
     connect(m_window.get(), &QWindow::activeChanged, &m_model, &AppModel::announceChange);

@@ -13,11 +13,14 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 ScreenEngine::ScreenEngine(ColorScheme& colorScheme, const QStringList& preloaded) : m_colorScheme(colorScheme) {
     addImportPath(u"qrc:/qt/qml"_s);
-    // They compile on the engine's loader thread while this one opens the fonts; making a window waits for
-    // whatever is still loading.
-    for (const QString& name : preloaded)
-        (new QQmlComponent(this, this))->loadUrl(component(name), QQmlComponent::Asynchronous);
+    // They compile while this thread opens the fonts; making a window waits for whatever is still loading.
+    preload(preloaded);
     openFaces();
+}
+
+void ScreenEngine::preload(const QStringList& names) {
+    for (const QString& name : names)
+        (new QQmlComponent(this, this))->loadUrl(component(name), QQmlComponent::Asynchronous);
 }
 
 void ScreenEngine::openFaces() {

@@ -18,6 +18,10 @@ public:
     /// To be called once before the `QGuiApplication` is made.
     static void prepareProcess();
 
+    /// Compiles the components `names` on the engine's loader thread, without building any of them, so that
+    /// building one later does not wait for its compilation.
+    void preload(const QStringList& names);
+
     /// The address of the component in `name`.qml.
     static QUrl component(const QString& name);
 

@@ -60,14 +60,18 @@ TEST_F(Root, TheScreenLeftGoesAtOnceAndIsDeletedAfterTheFrameOfTheNext) {
     EXPECT_TRUE(dashboard.isNull());
 }
 
-TEST_F(Root, ASectionCompilesTheSheetsAndTabsItDoesNotShowOnlyWhenItShowsThem) {
+TEST_F(Root, KnowledgeCompilesAfterTheFirstFrameAndASectionItsSheetsAndTabsOnlyWhenItShowsThem) {
     start();
+    settle();
     CompiledFiles compiled;
     qmlEngine(&window())->addUrlInterceptor(&compiled);
-    for (const AppSection section : {AppSection::knowledge, AppSection::past, AppSection::objective})
+    for (const AppSection section :
+         {AppSection::knowledge, AppSection::subjective, AppSection::past, AppSection::objective})
         show(section);
-    EXPECT_THAT(compiled.names, testing::IsSupersetOf({u"KnowledgeView.qml"_s, u"SubjectPracticeTab.qml"_s}));
-    for (const QString& name : {u"KnowledgeDetailView.qml"_s, u"QuestionReviewView.qml"_s, u"MistakesTab.qml"_s})
+    EXPECT_FALSE(compiled.names.contains(u"KnowledgeView.qml"_s));
+    EXPECT_THAT(compiled.names, testing::IsSupersetOf({u"SubjectiveView.qml"_s, u"SubjectPracticeTab.qml"_s}));
+    for (const QString& name :
+         {u"KnowledgeDetailView.qml"_s, u"TemplateDetailView.qml"_s, u"QuestionReviewView.qml"_s, u"MistakesTab.qml"_s})
         EXPECT_FALSE(compiled.names.contains(name)) << name.toStdString();
 
     click(u"錯題與收藏"_s);
