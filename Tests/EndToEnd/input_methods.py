@@ -331,7 +331,8 @@ def main():
             # Fcitx first: when it starts after IBus has ended, it serves the window less reliably.
             for name_, check in ("Fcitx 5", with_fcitx), ("IBus", with_ibus):
                 print(f"{name_}:", flush=True)
-                study.write_text(json.dumps({"settings": {"autoRefresh": False}}))
+                study.write_text(json.dumps({"settings": {"objectiveDate": 842356800, "subjectiveDate": 845467200,
+                                                          "dailyQuestionGoal": 30, "autoRefresh": False}}))
                 faults += [f"{name_}: {fault}" for fault in check(program, environment, stored)]
         if faults:
             sys.exit("FAILED: " + "; ".join(faults))
