@@ -12,6 +12,7 @@ import time
 
 CASE, CASE_ID = "以法治保障民营经济发展", "case-business-environment"
 CARDS = "搜尋考點、規則、法條…"
+FIRST_CARD, FIRST_CARD_ID = "罪刑法定与刑法效力", "kp-criminal-law-01"
 QUESTIONS = "搜尋題幹、選項或考點…"
 LIBPINYIN = "com.github.libpinyin.ibus-libpinyin.libpinyin"
 FCITX_PROFILE = """[Groups/0]
@@ -83,17 +84,17 @@ class Screen:
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.environment, check=True, timeout=30)
 
-    def nodes(self):
-        def walk(node):
-            with contextlib.suppress(Exception):
-                if node.getState().contains(self.atspi.STATE_SHOWING):
-                    yield node
-                for child in node:
-                    yield from walk(child)
+    def showing(self, node):
+        with contextlib.suppress(Exception):
+            if node.getState().contains(self.atspi.STATE_SHOWING):
+                yield node
+            for child in node:
+                yield from self.showing(child)
 
+    def nodes(self):
         for application in self.atspi.Registry.getDesktop(0):
             if application is not None and application.name == "Tovra2027":
-                yield from walk(application)
+                yield from self.showing(application)
 
     def find(self, name):
         return next((node for node in self.nodes() if node.name == name), None)
@@ -105,10 +106,27 @@ class Screen:
     def has(self, prefix):
         return next((node.name for node in self.nodes() if node.name.startswith(prefix)), None)
 
+    def box(self, node):
+        return node.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+
     def click(self, name):
         node = wait_for(f"{name} is on show", lambda: self.find(name))
-        box = node.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        box = self.box(node)
         self.xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2, "click", 1)
+
+    def dialog(self):
+        """The open sheet's name and the names of what it shows, or None."""
+        # The popup that holds the sheet is a dialog too, without a name: the innermost is the sheet.
+        sheets = [node for node in self.nodes() if node.getRole() == self.atspi.ROLE_DIALOG]
+        return (sheets[-1].name, {node.name for node in self.showing(sheets[-1])}) if sheets else None
+
+    def first_button_below(self, prefix):
+        """The name of the topmost button below the text that starts with `prefix`."""
+        top = self.box(wait_for(f"{prefix}… is on show",
+                                lambda: next((node for node in self.nodes() if node.name.startswith(prefix)), None)))
+        below = [(box.y, node.name) for node in self.nodes() if node.getRole() == self.atspi.ROLE_PUSH_BUTTON
+                 and (box := self.box(node)).y >= top.y + top.height]
+        return min(below)[1]
 
     def type(self, keys):
         """Letters are typed one by one; a word in braces is the key of that name."""
@@ -145,6 +163,42 @@ def case_answers(screen, stored):
     return hand_in
 
 
+def clicks_while_composing(screen, read, composed):
+    """A click on a card or a row while the search above it composes opens what was under the pointer. The
+    composition reaches the query as the focus moves on, and the list may narrow after."""
+    faults = []
+
+    def opens(section, field, keys, target, sheet):
+        """Whether the click on `target` opens `sheet` on it, with the composition in the field."""
+        screen.click(section)
+        screen.click(field)
+        target = target() if callable(target) else target
+        screen.type(keys)
+        screen.click(target)
+        opened = wait_for(f"a sheet opens on {target}", screen.dialog, seconds=5, fatal=False)
+        shown = screen.text(field)
+        on_target = bool(opened) and target in opened[1]
+        print(f"  {section}: typed {keys!r}, clicked {target[:20]!r}; the field shows {shown!r}; "
+              f"opened {opened and opened[0]!r}, on what was clicked: {on_target}", flush=True)
+        if opened:
+            if not on_target:
+                print(f"  the sheet shows {sorted(name[:20] for name in opened[1] if name)}", flush=True)
+            screen.xdotool("key", "Escape")
+            wait_for("the sheet is closed", lambda: not screen.dialog())
+        screen.click(field)
+        screen.xdotool("key", "ctrl+a", "BackSpace")
+        return on_target and opened[0] == sheet and shown == composed[keys]
+
+    if not opens("知識庫", CARDS, "zuixing", FIRST_CARD, FIRST_CARD):
+        faults.append("a card clicked while composing")
+    print(f"  cards read: {read()}", flush=True)
+    if read() != [FIRST_CARD_ID]:
+        faults.append("the card read while composing")
+    if not opens("真題庫", QUESTIONS, "zhengju", lambda: screen.first_button_below("顯示 "), "題目詳情"):
+        faults.append("a row clicked while composing")
+    return faults
+
+
 def quit(screen, process):
     screen.xdotool("key", "ctrl+q")
     wait_for("Ctrl+Q ends the program cleanly", lambda: process.poll() == 0)
@@ -165,7 +219,7 @@ def opened_case(program, environment, screen, ready):
     sys.exit("FAILED: the input method never served the editor")
 
 
-def check_input_method(program, environment, stored, expected, ready=lambda: True):
+def check_input_method(program, environment, stored, read, expected, ready=lambda: True):
     screen = Screen(environment)
     faults = []
     with ended(opened_case(program, environment, screen, ready)) as process:
@@ -196,6 +250,7 @@ def check_input_method(program, environment, stored, expected, ready=lambda: Tru
                 faults.append(f"the search of {section}")
             screen.click(field)
             screen.xdotool("key", "ctrl+a", "BackSpace")
+        faults += clicks_while_composing(screen, read, expected["clicked"])
 
         quit(screen, process)
     return faults
@@ -234,13 +289,14 @@ def ibus(environment):
         yield
 
 
-def with_ibus(program, environment, stored):
+def with_ibus(program, environment, stored, read):
     environment = {**environment, "QT_IM_MODULE": "ibus"}
     if not shutil.which("ibus-daemon") or not os.path.exists("/usr/libexec/ibus-engine-libpinyin"):
         skip("IBus or its libpinyin engine is not installed")
     with ibus(environment):
-        faults = check_input_method(program, environment, stored, {
-            "composing": "法律", "erased": "宪法", "cancelled": "法律", "search": "刑法"})
+        faults = check_input_method(program, environment, stored, read, {
+            "composing": "法律", "erased": "宪法", "cancelled": "法律", "search": "刑法",
+            "clicked": {"zuixing": "罪行", "zhengju": "证据"}})
     subprocess.run(["gsettings", "set", LIBPINYIN, "init-simplified-chinese", "false"], env=environment, check=True)
     with ibus(environment):
         if not traditional_query(program, environment):
@@ -265,7 +321,7 @@ def select_pinyin(environment):
         and succeeds("fcitx5-remote", environment=environment) == "2"
 
 
-def with_fcitx(program, environment, stored):
+def with_fcitx(program, environment, stored, read):
     environment = {**environment, "QT_IM_MODULE": "fcitx"}
     if not shutil.which("fcitx5"):
         skip("Fcitx 5 is not installed")
@@ -279,8 +335,9 @@ def with_fcitx(program, environment, stored):
             skip("Fcitx 5 did not start")
         # Its frontend comes some time after its name, and a window that asks before then gets no input method.
         wait_for("Fcitx 5 serves windows", lambda: "org.fcitx.Fcitx.InputMethod1" in introspect("org.fcitx.Fcitx5", "/org/freedesktop/portal/inputmethod"))
-        return check_input_method(program, environment, stored, {
-            "composing": "fa lv", "erased": "宪法", "cancelled": "法律", "search": "刑法"},
+        return check_input_method(program, environment, stored, read, {
+            "composing": "fa lv", "erased": "宪法", "cancelled": "法律", "search": "刑法",
+            "clicked": {"zuixing": "zui xing", "zhengju": "zheng ju"}},
             ready=lambda: select_pinyin(environment))
 
 
@@ -309,6 +366,10 @@ def main():
             submission = json.loads(study.read_bytes()).get("caseSubmissions", {}).get(CASE_ID, {})
             return submission.get("submittedAt"), submission.get("answer")
 
+        def read():
+            """The cards marked as read."""
+            return json.loads(study.read_bytes()).get("readKnowledge", [])
+
         xvfb = ("Xvfb", ":78", "-displayfd", "1", "-screen", "0", "1240x820x24", "-noreset", "-nolisten", "unix")
         # A bus that starts no service by itself: asked for an input method that is not up yet, a session bus
         # would start one of its own, with the machine's configuration, which then takes the test's place.
@@ -333,7 +394,7 @@ def main():
                 print(f"{name_}:", flush=True)
                 study.write_text(json.dumps({"settings": {"objectiveDate": 842356800, "subjectiveDate": 845467200,
                                                           "dailyQuestionGoal": 30, "autoRefresh": False}}))
-                faults += [f"{name_}: {fault}" for fault in check(program, environment, stored)]
+                faults += [f"{name_}: {fault}" for fault in check(program, environment, stored, read)]
         if faults:
             sys.exit("FAILED: " + "; ".join(faults))
 

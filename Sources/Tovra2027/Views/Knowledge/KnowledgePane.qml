@@ -68,7 +68,14 @@ ScrollArea {
         delegate: KnowledgeCard {
             required property string pointID
 
-            onClicked: root.library.open(pointID)
+            // The card takes the focus once it has been chosen. Taken at the press, the focus would end a
+            // composition in the search, and the cards would change beneath the pointer before the release.
+            focusPolicy: Qt.TabFocus
+            onClicked: {
+                root.library.open(pointID);
+                if (!activeFocus)
+                    forceActiveFocus(Qt.MouseFocusReason);
+            }
             onDoubleClicked: {}
         }
     }

@@ -71,7 +71,14 @@ Page {
             delegate: QuestionRow {
                 required property string questionID
 
-                onClicked: bank.open(questionID)
+                // The row takes the focus once it has been chosen. Taken at the press, the focus would end a
+                // composition in the search, and the rows would change beneath the pointer before the release.
+                focusPolicy: Qt.TabFocus
+                onClicked: {
+                    bank.open(questionID);
+                    if (!activeFocus)
+                        forceActiveFocus(Qt.MouseFocusReason);
+                }
             }
         }
     }
