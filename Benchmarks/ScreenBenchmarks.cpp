@@ -1,5 +1,6 @@
 #include "Benchmarks/Targets.h"
 #include "Tests/Support/Screens/Screen.h"
+#include "TovraCore/Services/HTMLArticleExtractor.h"
 
 #include <QEventLoop>
 #include <QInputMethodEvent>
@@ -9,10 +10,11 @@
 namespace {
 
 /// Starts the application at its default size, on a year of study and `questions` questions in all.
-void start(Screen& screen, qsizetype questions = 1300) {
+void start(Screen& screen, qsizetype questions = 1300, const QList<ExamUpdate>& fetchedUpdates = {}) {
     UserData data = Fixtures::yearOfStudy(screen.now);
     const qsizetype builtIn = ContentRepository::load(screen.environment().contentFolder).pack.questions.size();
     data.remoteQuestions = Fixtures::bank(questions - builtIn);
+    data.remoteUpdates += fetchedUpdates;
     screen.store(data);
     screen.start();
     screen.resize({1240, 820});
@@ -53,6 +55,27 @@ const auto sections = [] {
     }
     return targets;
 }();
+
+/// A visit to the dashboard, which lists the news, from another section, until the window has settled: the layout
+/// of a long title outlasts the first frame. The title is made, as a refresh makes it, from a headline of 120
+/// characters that each carry `marks` combining marks.
+auto dashboardWithHeadline(qsizetype marks) {
+    return [=](benchmark::State& state) {
+        const QString headline = (u"考"_s + QString(marks, u'\u0301')).repeated(120);
+        const QString title = HTMLArticleExtractor::extract(u"<h1>"_s + headline + u"</h1>"_s, {}, {}).title;
+        for (auto _ : state) {
+            Screen screen;
+            start(screen, 1300, {{.id = u"crawl-marks"_s, .date = u"2027-03-10"_s, .title = title}});
+            screen.show(AppSection::settings);
+            timed(state, [&] { screen.show(AppSection::dashboard); });
+        }
+    };
+}
+
+const Target markedHeadline("Visit the dashboard with a headline of 5,000 marks a character / none", "headline5000",
+                            "headline0", 1.5);
+const Measurement headline5000("headline5000", 1, dashboardWithHeadline(5000));
+const Measurement headline0("headline0", 1, dashboardWithHeadline(0));
 
 const Target largeBank("Open the bank with 20,000 questions / with 1,300", "past20000", "past", 3);
 const Measurement past20000("past20000", 1, firstVisit(AppSection::past, 20'000));

@@ -10,5 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(Text::length(article.summary) <= 360 && article.bullets.size() <= 12, "the article is short");
     for (const QString& bullet : article.bullets)
         require(!bullet.isEmpty() && Text::length(bullet) <= 220 && bullet.isValidUtf16(), "a bullet is sound");
+    // Character references are decoded late, and must not make a run of marks that the page did not hold.
+    for (const QString& text : article.bullets + QStringList{article.title, article.summary})
+        require(Text::streamSafe(text) == text, "no character carries more than 30 marks");
     return 0;
 }

@@ -21,6 +21,7 @@ void query(const StudyStore& store) {
 void plan(const StudyStore& store) {
     const AppSettings& settings = store.data().settings;
     const auto first = StudyPlanGenerator::firstWeek(store.data().planChecks, settings.objectiveDate,
+                                                     AppSettings::standard(store.calendar()).objectiveDate,
                                                      store.currentDate(), store.calendar());
     const StudyPlan plan = StudyPlanGenerator::make(settings.objectiveDate, settings.subjectiveDate, {},
                                                     store.currentDate(), store.calendar(), first);

@@ -93,9 +93,15 @@ void AppModel::openKnowledge(const QString& id) {
     setSection(AppSection::knowledge);
 }
 
+/// The content's date of the objective exam, or the standard one when the content names no day.
+Instant AppModel::standardObjectiveDate() const {
+    const QDate date = m_pack ? DateKey::date(m_pack->exam.objectiveDate) : QDate();
+    return date.isValid() ? calendar().startOfDay(date) : AppSettings::standard(calendar()).objectiveDate;
+}
+
 StudyPlan AppModel::makePlan() const {
-    const auto firstWeek =
-        StudyPlanGenerator::firstWeek(m_store->data().planChecks, settings().objectiveDate, now(), calendar());
+    const auto firstWeek = StudyPlanGenerator::firstWeek(m_store->data().planChecks, settings().objectiveDate,
+                                                         standardObjectiveDate(), now(), calendar());
     return StudyPlanGenerator::make(settings().objectiveDate, settings().subjectiveDate, subjectNames(), now(),
                                     calendar(), firstWeek);
 }

@@ -130,6 +130,7 @@ signals:
     void changed();
 
 private:
+    Instant standardObjectiveDate() const;
     StudyPlan makePlan() const;
     qint64 daysUntil(Instant date) const;
     void startReview(PracticeMode mode, const QString& titleWithCount, const QList<Question>& questions);

@@ -87,13 +87,14 @@ void AppModel::mergeQuestionBank(const Fetched<QList<ParsedQuestionRow>>& fetche
     runInBackground<QList<Question>>(*this, build, [=, this](const QList<Question>& added) {
         if (added.isEmpty())
             return done(line(true, u"已檢查 %1 題，無新增題目"_s.arg(rows.size())));
-        const QString full = u"題庫已達 %1 題上限；未再新增"_s.arg(StudyStore::mostRemoteQuestions);
-        if (room <= 0)
-            return done(line(true, full));
+        const qsizetype before = m_store->data().remoteQuestions.size();
         m_store->addRemoteQuestions(added);
-        if (added.size() <= room)
-            return done(line(true, u"新增 %1 題；已自動分類並併入題庫"_s.arg(added.size())));
-        done(line(true, u"新增 %1 題；%2"_s.arg(room).arg(full)));
+        const qsizetype taken = m_store->data().remoteQuestions.size() - before;
+        if (taken == added.size())
+            return done(line(true, u"新增 %1 題；已自動分類並併入題庫"_s.arg(taken)));
+        const QString full = taken >= room ? u"題庫已達 %1 題上限；未再新增"_s.arg(StudyStore::mostRemoteQuestions)
+                                           : u"題庫已達 %1 字上限；未再新增"_s.arg(StudyStore::mostRemoteQuestionText);
+        done(line(true, taken > 0 ? u"新增 %1 題；%2"_s.arg(taken).arg(full) : full));
     });
 }
 

@@ -9,8 +9,17 @@ using namespace Qt::StringLiterals;
 namespace Text {
 
 qsizetype length(QStringView text);
+/// Whether `text` has more than `count` characters. Reads no further than it needs to.
+bool isLongerThan(QStringView text, qsizetype count);
+/// The number of code points, each at most four bytes however it is encoded.
+qsizetype codePoints(QStringView text);
 
 /// The first `count` characters.
 QString prefix(QStringView text, qsizetype count);
+
+/// `text` with no more than 30 combining marks in a row, the bound of Unicode's Stream-Safe Text Format; the marks
+/// beyond it are dropped. A mark is a code point whose canonical combining class is not 0. Characters cannot
+/// bound a fetched text's weight without it, as one character can carry any number of marks.
+QString streamSafe(QString text);
 
 } // namespace Text

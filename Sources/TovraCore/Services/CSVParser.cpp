@@ -55,8 +55,17 @@ ParsedQuestionRow readRow(const QStringList& record, const Columns& columns, Que
     return row;
 }
 
+/// The real bank's longest stem has 543 characters and its longest option 177. A far longer one is no question,
+/// and would weigh on every save and on every screen that shows it.
+constexpr qsizetype longestStem = 2000;
+constexpr qsizetype longestOption = 500;
+
 bool isComplete(const ParsedQuestionRow& row) {
-    return !row.stem.isEmpty() && !row.answer.isEmpty() && std::ranges::none_of(row.options, &QString::isEmpty);
+    const auto isUsableOption = [](const QString& text) {
+        return !text.isEmpty() && !Text::isLongerThan(text, longestOption);
+    };
+    return !row.stem.isEmpty() && !Text::isLongerThan(row.stem, longestStem) && !row.answer.isEmpty() &&
+           std::ranges::all_of(row.options, isUsableOption);
 }
 
 /// Walks the records and fields of `text`, until `reader.endRecord()` asks it to stop.
@@ -97,7 +106,7 @@ QList<ParsedQuestionRow> parse(const QByteArray& data, QuestionKind kind) {
 }
 
 QList<ParsedQuestionRow> parse(const QString& text, QuestionKind kind) {
-    const QList<QStringList> records = parseCSV(text);
+    const QList<QStringList> records = parseCSV(Text::streamSafe(text));
     const Columns columns = findColumns(records.value(0));
 
     QList<ParsedQuestionRow> rows;

@@ -35,8 +35,9 @@ private:
 
 namespace QuestionBankCSVParser {
 
-/// The rows of one file, whose questions are all of one kind. Short and incomplete records are skipped.
-/// Throws `QuestionBankCSVParserError`.
+/// The rows of one file, whose questions are all of one kind. Short and incomplete records are skipped, and so
+/// are those with a stem of more than 2,000 characters or an option of more than 500. No field holds more than
+/// 30 combining marks in a row. Throws `QuestionBankCSVParserError`.
 QList<ParsedQuestionRow> parse(const QByteArray& data, QuestionKind kind);
 QList<ParsedQuestionRow> parse(const QString& text, QuestionKind kind);
 

@@ -79,8 +79,9 @@ QStringList articleLines(const QString& html, const QString& title, const QStrin
     const QByteArray titleBytes = title.toUtf8();
     const qsizetype titleLength = Text::length(title);
 
+    // Character references can spell marks that the page as written does not hold in a row.
     QStringList lines;
-    for (QString& line : split(HTMLText::plainText(html), lineBreaks, shortestLine)) {
+    for (QString& line : split(Text::streamSafe(HTMLText::plainText(html)), lineBreaks, shortestLine)) {
         for (const QStringView prefix : summaryPrefixes) {
             if (line.startsWith(prefix))
                 line = line.sliced(prefix.size()).trimmed();
@@ -117,7 +118,8 @@ QStringList keySentences(const QStringList& lines) {
 
 } // namespace
 
-CrawledArticle extract(const QString& html, const InfoSource& source, Instant fetchedAt) {
+CrawledArticle extract(const QString& page, const InfoSource& source, Instant fetchedAt) {
+    const QString html = Text::streamSafe(page);
     const QString title = findTitle(html, source);
     const QStringList lines = articleLines(html, title, source.contentHint);
     QStringList bullets = keySentences(lines);

@@ -18,7 +18,8 @@ struct CrawledArticle {
 
 namespace HTMLArticleExtractor {
 
-/// Never fails: a page without usable text gives a title, no bullets and an empty summary.
-CrawledArticle extract(const QString& html, const InfoSource& source, Instant fetchedAt);
+/// Never fails: a page without usable text gives a title, no bullets and an empty summary. No text of the article
+/// holds more than 30 combining marks in a row.
+CrawledArticle extract(const QString& page, const InfoSource& source, Instant fetchedAt);
 
 } // namespace HTMLArticleExtractor

@@ -11,15 +11,17 @@ namespace QuestionSelector {
 
 namespace {
 
+/// The source and the subject id are the program's own words, matched only as written.
 SearchText haystack(const Question& question) {
     QString text;
     text.reserve(512);
     text += question.stem;
     for (const QuestionOption& option : question.options)
         text += option.text;
+    const QString law = normalize(text).toLower();
     text += question.source;
     text += question.subjectID;
-    return content(normalize(std::move(text)).toLower());
+    return content(normalize(std::move(text)).toLower(), law);
 }
 
 template <class T>
@@ -38,21 +40,25 @@ QString normalize(QString text) {
 bool SearchText::contains(const SearchText& query) const {
     if (written.contains(query.written))
         return true;
-    // Most texts and queries have no Traditional characters, and then the second test would be the first again.
-    const auto isAsWritten = [](const SearchText& text) { return text.simplified.isSharedWith(text.written); };
-    return !(isAsWritten(*this) && isAsWritten(query)) && simplified.contains(query.simplified);
+    // Most texts and queries have no Traditional characters, and then the second test would repeat the first.
+    return (isConverted || query.isConverted) && simplified.contains(query.simplified);
 }
 
 SearchText query(QString written) {
     QString simplified = ChineseScript::shared().toSimplified(written);
-    if (simplified == written)
-        return {written, written};
-    return {std::move(written), std::move(simplified)};
+    const bool isConverted = simplified != written;
+    return {std::move(written), std::move(simplified), isConverted};
+}
+
+SearchText content(QString written, const QString& law) {
+    QString simplified = ChineseScript::shared().toSimplifiedWhereTraditional(law);
+    const bool isConverted = !simplified.isSharedWith(law);
+    return {std::move(written), std::move(simplified), isConverted};
 }
 
 SearchText content(QString written) {
-    QString simplified = ChineseScript::shared().toSimplifiedWhereTraditional(written);
-    return {std::move(written), std::move(simplified)};
+    const QString law = written;
+    return content(std::move(written), law);
 }
 
 QList<Question> filter(const QList<Question>& questions, const QuestionFilter& criteria) {

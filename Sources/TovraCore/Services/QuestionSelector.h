@@ -26,22 +26,29 @@ namespace QuestionSelector {
 /// `text` without its spaces, line feeds and tabs, and with any other white space trimmed from its ends.
 QString normalize(QString text);
 
-/// A text as a search compares it, as written and in Simplified characters, so that a query in either script
-/// finds the other. A query that occurs as written is found even where the conversion of a phrase would hide it.
+/// A text as a search compares it: as written, and where it holds law, also in Simplified characters, so that
+/// a query in either script finds the law in the other. A query that occurs as written is found even where the
+/// conversion of a phrase would hide it.
 struct SearchText {
     QString written;
+    /// The part that holds law, in Simplified characters.
     QString simplified;
+    /// Whether `simplified` differs from the written form of its part, which the first test already covers.
+    bool isConverted = false;
 
     bool contains(const SearchText& query) const;
 };
 
 /// A query, `written` as it is already normalised, converted afresh.
 SearchText query(QString written);
-/// A text of the data, `written` as it is already normalised. Costs little more than a look at each character,
-/// as what it converts is kept.
+/// A text of the data, `written` as it is already normalised, of which `law` is the part that holds law.
+/// Costs little more than a look at each character, as what it converts is kept.
+SearchText content(QString written, const QString& law);
+/// The same for a text that is law throughout.
 SearchText content(QString written);
 
-/// Keeps the order. The search looks in the stem, the option texts, the source and the subject id.
+/// Keeps the order. The search looks in the stem, the option texts, the source and the subject id; only the stem
+/// and the options are law, and a query in one script finds them in the other.
 QList<Question> filter(const QList<Question>& questions, const QuestionFilter& criteria);
 /// The same without copies: the pointers lead into `questions`.
 QList<const Question*> matching(const QList<Question>& questions, const QuestionFilter& criteria);

@@ -13,16 +13,17 @@ namespace {
 using StudyPlanPhases::Phase;
 
 constexpr qint64 mostWeeks = 1000;
-/// The longest plan for one sitting, counted back from the week of its objective exam.
-constexpr qint64 sittingWeeks = 52;
 
 constexpr std::array<QStringView, 10> subjectiveRotation{
     u"criminal-law",   u"civil-law", u"criminal-procedure", u"civil-procedure", u"administrative-law",
     u"commercial-law", u"cheling",   u"jurisprudence",      u"constitution",    u"judicial-ethics"};
 
-QDate monday(Instant date, const Calendar& calendar) {
-    const QDate day = calendar.date(date);
+QDate monday(QDate day) {
     return day.addDays(Qt::Monday - day.dayOfWeek());
+}
+
+QDate monday(Instant date, const Calendar& calendar) {
+    return monday(calendar.date(date));
 }
 
 /// The number of Mondays from `first` to `last`, both included.
@@ -104,8 +105,8 @@ StudyPlan make(Instant objectiveDate, Instant subjectiveDate, const QMap<QString
     return plan;
 }
 
-std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant objectiveDate, Instant now,
-                                 const Calendar& calendar) {
+std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant objectiveDate,
+                                 Instant standardObjectiveDate, Instant now, const Calendar& calendar) {
     // Week ids sort by date, so the last one that qualifies is the latest.
     QDate first;
     for (auto week = planChecks.begin(); week != planChecks.end(); ++week) {
@@ -114,10 +115,19 @@ std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, I
         if (position && start.dayOfWeek() == Qt::Monday)
             first = start.addDays(qint64{-7} * *position);
     }
-
-    if (!first.isValid() || first > monday(now, calendar) ||
-        first < monday(objectiveDate, calendar).addDays(-7 * sittingWeeks))
+    if (!first.isValid() || first > monday(now, calendar))
         return std::nullopt;
+
+    // The exam of this plan's own sitting may lie behind today already, while its subjective weeks run.
+    const QDate bound = std::min(calendar.date(now), monday(objectiveDate, calendar));
+    const QDate standard = calendar.date(standardObjectiveDate);
+    if (bound.isValid() && standard.isValid()) {
+        QDate previous = standard.addYears(-std::max(standard.year() - bound.year(), 0));
+        if (previous >= bound)
+            previous = previous.addYears(-1);
+        if (previous.isValid() && first <= monday(previous))
+            return std::nullopt;
+    }
     return calendar.startOfDay(first);
 }
 

@@ -28,11 +28,13 @@ StudyPlan make(Instant objectiveDate, Instant subjectiveDate, const QMap<QString
                const Calendar& calendar, std::optional<Instant> firstWeek = {});
 
 /// The week in which the user's plan began. An objective task's id holds its week's position in the plan,
-/// so the latest week with a tick tells. None without a tick, or when the answer lies after the current week
-/// or more than 52 weeks before the week of the objective exam: the exam is yearly, so such ticks belong to
-/// an earlier sitting, and a plan for this one starts afresh.
-std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant objectiveDate, Instant now,
-                                 const Calendar& calendar);
+/// so the latest week with a tick tells. None without a tick, or when the answer lies after the current week,
+/// or in or before the week of the previous sitting's objective exam: such ticks belong to that sitting, and a
+/// plan for this one starts afresh. The previous sitting's exam fell on the day of `standardObjectiveDate`, or on
+/// the same day of an earlier year: the latest of these before today that lies before the week of
+/// `objectiveDate`. Any later tick counts, however far ahead the exam.
+std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant objectiveDate,
+                                 Instant standardObjectiveDate, Instant now, const Calendar& calendar);
 
 /// The start of the Monday of the week that contains `date`.
 Instant weekStart(Instant date, const Calendar& calendar);

@@ -14,6 +14,9 @@ class StudyStore : public QObject {
 public:
     /// Of fetched questions: far more than the bank has, and few enough to keep every save quick.
     static constexpr qsizetype mostRemoteQuestions = 20000;
+    /// Of the fetched questions' stems and options together, in code points, so that it bounds their bytes too.
+    /// The real bank has about 200,000.
+    static constexpr qsizetype mostRemoteQuestionText = 8'000'000;
 
     /// Loads the file at once and writes nothing to it. Without a path it uses `defaultFileURL()`.
     explicit StudyStore(const std::optional<QString>& fileURL = {}, Calendar calendar = Calendar::current(),
@@ -53,7 +56,8 @@ public:
     void toggleDailyCheck(const QString& dateKey, const QString& taskID);
     /// An update replaces the stored one of the same id, in its place.
     void addRemoteUpdates(const QList<ExamUpdate>& updates);
-    /// Questions whose id is already stored are left out, and so are all beyond `mostRemoteQuestions`.
+    /// Questions whose id is already stored are left out, and so are all from the first that would pass
+    /// `mostRemoteQuestions` or `mostRemoteQuestionText`.
     void addRemoteQuestions(const QList<Question>& questions);
 
     // Settings

@@ -1,6 +1,7 @@
 #include "TovraCore/Services/StudyStore.h"
 
 #include "TovraCore/Platform/Counting.h"
+#include "TovraCore/Platform/Text.h"
 #include "TovraCore/Services/PracticeEngine.h"
 
 #include <QSet>
@@ -104,16 +105,28 @@ void StudyStore::addRemoteUpdates(const QList<ExamUpdate>& updates) {
 }
 
 void StudyStore::addRemoteQuestions(const QList<Question>& questions) {
+    const auto weight = [](const Question& question) {
+        qsizetype sum = Text::codePoints(question.stem);
+        for (const QuestionOption& option : question.options)
+            sum += Text::codePoints(option.text);
+        return sum;
+    };
     QSet<QString> stored;
-    for (const Question& question : std::as_const(m_data.remoteQuestions))
+    qsizetype text = 0;
+    for (const Question& question : std::as_const(m_data.remoteQuestions)) {
         stored.insert(question.id);
+        text += weight(question);
+    }
     for (const Question& question : questions) {
         if (m_data.remoteQuestions.size() >= mostRemoteQuestions)
             break;
-        if (!stored.contains(question.id)) {
-            stored.insert(question.id);
-            m_data.remoteQuestions.append(question);
-        }
+        if (stored.contains(question.id))
+            continue;
+        text += weight(question);
+        if (text > mostRemoteQuestionText)
+            break;
+        stored.insert(question.id);
+        m_data.remoteQuestions.append(question);
     }
     commit();
 }

@@ -40,6 +40,25 @@ protected:
         app().refreshContent(false);
         finish();
     }
+    /// Two refreshes, each of `rows` after a prefix of its own, into a store that has room for fewer: the log's
+    /// last line after each, and the number of questions stored in the end.
+    std::tuple<QString, QString, qsizetype> refreshIntoAFullStore(const QByteArray& rows) {
+        serveSources();
+        QStringList lines;
+        for (const char* prefix : {"第一次：", "第二次："}) {
+            QByteArray bank;
+            for (const QByteArray& row : rows.split('\n'))
+                if (!row.isEmpty())
+                    bank += prefix + row + '\n';
+            server.serveBank(header + bank, header);
+            if (lines.isEmpty())
+                start();
+            refresh();
+            lines.append(log().last());
+        }
+        EXPECT_TRUE(has(u"已完成抓取：3 個來源"_s));
+        return {lines[0], lines[1], stored().remoteQuestions.size()};
+    }
     QStringList log() {
         QStringList lines;
         for (const CrawlLog& line : app().refreshLogs())
@@ -89,6 +108,52 @@ TEST_F(Refresh, AnEndlessHeadlineBecomesAShortTitle) {
     EXPECT_EQ(title, QString(119, u'長') + u'…');
 }
 
+TEST_F(Refresh, EveryFetchedTextKeepsThirtyCombiningMarksInARow) {
+    const auto marks = [](qsizetype count) { return QByteArray("\xCC\x81").repeated(count); };
+    const QString thirty(30, u'\u0301');
+    // Written out, and spelt as character references, which only the extraction turns into marks.
+    server.serve(u"/one"_s, "<h1>" + ("考" + marks(60'000)).repeated(121) +
+                                "</h1><p>本年度客观题考试的报名工作将于六月中旬" + marks(60'000) +
+                                "开始。</p><p>主观题考试时间调整为十月中旬的周末" + QByteArray("&#769;").repeated(100) +
+                                "举行。</p>");
+    server.serveBank(header + "甲入户盗窃" + marks(100) + "后抗拒抓捕，构成何罪？,A,抢劫罪" + marks(31) +
+                         ",盗窃罪,抢夺罪,侵占罪,2019\n",
+                     header);
+    start();
+    refresh();
+
+    const UserData data = stored();
+    const ExamUpdate& update = data.remoteUpdates.value(0);
+    EXPECT_EQ(update.title, (u"考"_s + thirty).repeated(119) + u'…');
+    EXPECT_EQ(update.title.size(), 3690);
+    const QString first = u"本年度客观题考试的报名工作将于六月中旬"_s + thirty + u"开始"_s;
+    const QString second = u"主观题考试时间调整为十月中旬的周末"_s + thirty + u"举行"_s;
+    EXPECT_EQ(update.summary, first + u' ' + second);
+    EXPECT_EQ(update.detail, u"• "_s + first + u"\n• "_s + second);
+    ASSERT_EQ(data.remoteQuestions.size(), 1);
+    EXPECT_EQ(data.remoteQuestions[0].stem, u"甲入户盗窃"_s + thirty + u"后抗拒抓捕，构成何罪？"_s);
+    EXPECT_EQ(data.remoteQuestions[0].options[0].text, u"抢劫罪"_s + thirty);
+}
+
+TEST_F(Refresh, TheStoreTakesNoMoreThanEightMillionCharactersOfFetchedText) {
+    // The store counts the text of its fetched questions however it is shared out among them.
+    UserData data = stored();
+    Question heavy = Fixtures::question(u"remote-heavy"_s);
+    heavy.stem = QString(StudyStore::mostRemoteQuestionText - 2 * 1'004 - 4, u'x');
+    data.remoteQuestions = {heavy};
+    store(data);
+    // With the prefix of its refresh each row weighs 1,004 characters, so two fill the store to the brim; and
+    // one far too long for a question is no row at all.
+    QByteArray rows = QByteArray("长").repeated(2001) + ",A,一,二,三,四,2019\n";
+    for (const char* stem : {"甲", "乙", "丙"})
+        rows += stem + QByteArray("法").repeated(1000 - 5) + ",A,一,二,三,四,2019\n";
+    const auto [first, second, size] = refreshIntoAFullStore(rows);
+    EXPECT_EQ(first, u"+ 2018—2022 客觀題公開題庫 新增 2 題；題庫已達 8000000 字上限；未再新增"_s);
+    EXPECT_EQ(second, u"+ 2018—2022 客觀題公開題庫 題庫已達 8000000 字上限；未再新增"_s);
+    EXPECT_EQ(size, 3);
+    EXPECT_TRUE(stored().remoteQuestions[2].stem.startsWith(u"第一次：乙"));
+}
+
 TEST_F(Refresh, TheTimeIsRecordedOnlyWhenSomethingArrived) {
     start();
     refresh();
@@ -108,24 +173,11 @@ TEST_F(Refresh, TheStoreTakesNoMoreThanTwentyThousandFetchedQuestions) {
     for (qsizetype index = 1; index < StudyStore::mostRemoteQuestions; ++index)
         data.remoteQuestions.append(Fixtures::question(u"remote-%1"_s.arg(index)));
     store(data);
-    const auto serveRows = [this](const QByteArray& first) {
-        QByteArray rows;
-        for (const char* stem : {"甲入户盗窃后抗拒抓捕，构成何罪？", "乙醉酒驾驶机动车，应如何处理？"})
-            rows += first + stem + ",A,一,二,三,四,2019\n";
-        server.serveBank(header + rows, header);
-    };
-    serveSources();
-    serveRows("第一次：");
-    start();
-    refresh();
-    EXPECT_EQ(log().last(), u"+ 2018—2022 客觀題公開題庫 新增 1 題；題庫已達 20000 題上限；未再新增"_s);
-    EXPECT_EQ(stored().remoteQuestions.size(), StudyStore::mostRemoteQuestions);
-
-    serveRows("第二次：");
-    refresh();
-    EXPECT_EQ(log().last(), u"+ 2018—2022 客觀題公開題庫 題庫已達 20000 題上限；未再新增"_s);
-    EXPECT_EQ(stored().remoteQuestions.size(), StudyStore::mostRemoteQuestions);
-    EXPECT_TRUE(has(u"已完成抓取：3 個來源"_s));
+    const auto [first, second, size] = refreshIntoAFullStore("甲入户盗窃后抗拒抓捕，构成何罪？,A,一,二,三,四,2019\n"
+                                                             "乙醉酒驾驶机动车，应如何处理？,A,一,二,三,四,2019\n");
+    EXPECT_EQ(first, u"+ 2018—2022 客觀題公開題庫 新增 1 題；題庫已達 20000 題上限；未再新增"_s);
+    EXPECT_EQ(second, u"+ 2018—2022 客觀題公開題庫 題庫已達 20000 題上限；未再新增"_s);
+    EXPECT_EQ(size, StudyStore::mostRemoteQuestions);
 }
 
 TEST_F(Refresh, SpeaksChineseWhenNothingCanBeReached) {

@@ -234,3 +234,28 @@ TEST(ShippedPastQuestions, ATraditionalQueryFindsWhatItsSimplifiedFormFinds) {
         }
     }
 }
+
+TEST(ShippedPastQuestions, FoldingReachesTheLawAndLeavesTheSourcesAsWritten) {
+    const QString folder = qEnvironmentVariable("TOVRA_TEST_BANK_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TOVRA_TEST_BANK_DIR names no folder with the two files of the question bank";
+    Screen screen;
+    screen.server.serveBank(Files::read(folder + u"/mcq_sing_nje.csv"_s), Files::read(folder + u"/mcq_mult_nje.csv"_s));
+    screen.start();
+    screen.app().refreshContent(true);
+    screen.waitUntil([&] { return !screen.app().isRefreshing(); });
+    screen.show(AppSection::past);
+
+    // Fetched questions name their source "DISC-LawLLM 公開題庫（線上更新）" and the built-in ones
+    // "晨帆自編練習題": a Simplified query finds them only where the law itself says it.
+    const std::pair<QString, int> cases[] = {
+        {u"公開"_s, 1006}, {u"公开"_s, 32}, {u"線上"_s, 998}, {u"线上"_s, 3},  {u"練習"_s, 316},
+        {u"练习"_s, 1},    {u"開"_s, 1034}, {u"开"_s, 201},   {u"證據"_s, 95}, {u"证据"_s, 95},
+    };
+    screen.click(searchField);
+    for (const auto& [query, count] : cases) {
+        screen.press(Qt::Key_A, Qt::ControlModifier);
+        screen.type(query);
+        EXPECT_TRUE(screen.has(u"顯示 %1 / 1313 題"_s.arg(count))) << query.toStdString();
+    }
+}

@@ -116,3 +116,30 @@ TEST_F(Plan, PastExamsLeaveNoCurrentWeekAndAtLastNoWeeks) {
 }
 
 } // namespace
+
+TEST(PlanSitting, TicksOfThisSittingAnchorThePlanAndThoseOfThePreviousOneDoNot) {
+    // Each row: today, the two exam dates, the Monday of a week whose first task was ticked, and what shows.
+    const std::array<QString, 6> cases[] = {
+        {u"2027-01-01"_s, u"2027-09-11"_s, u"2027-10-17"_s, {}, u"第 1 週"_s, u"計劃 0 / 4 項"_s},
+        {u"2027-01-01"_s, u"2027-09-11"_s, u"2027-10-17"_s, u"2026-09-07"_s, u"第 1 週"_s, u"計劃 0 / 4 項"_s},
+        {u"2027-01-01"_s, u"2027-09-11"_s, u"2027-10-17"_s, u"2026-09-14"_s, u"第 16 週"_s, u"計劃 1 / 64 項"_s},
+        {u"2027-06-09"_s, u"2028-09-16"_s, u"2028-10-21"_s, u"2027-05-31"_s, u"第 2 週"_s, u"計劃 1 / 8 項"_s},
+        // The subjective weeks of a plan begun in the spring.
+        {u"2027-09-22"_s, u"2027-09-11"_s, u"2027-10-17"_s, u"2027-03-01"_s, u"第 30 週"_s, u"計劃 1 / 120 項"_s},
+    };
+    for (const auto& [today, objective, subjective, ticked, week, count] : cases) {
+        SCOPED_TRACE((today + u' ' + ticked).toStdString());
+        Screen screen;
+        screen.now = Fixtures::at(today + u" 10:00"_s);
+        UserData data = screen.stored();
+        data.settings.objectiveDate = Fixtures::at(objective + u" 12:00"_s);
+        data.settings.subjectiveDate = Fixtures::at(subjective + u" 12:00"_s);
+        if (!ticked.isEmpty())
+            data.planChecks = {{u"obj-"_s + ticked, {u"obj-0-t1"_s}}};
+        screen.store(data);
+        screen.start();
+        screen.show(AppSection::plan);
+        EXPECT_TRUE(screen.has(week) && screen.has(count));
+        EXPECT_EQ(screen.stored().planChecks, data.planChecks) << "the ticks stay in the file";
+    }
+}

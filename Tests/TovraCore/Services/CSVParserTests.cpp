@@ -73,6 +73,19 @@ TEST(CSVParser, SkipsIncompleteRecordsAndKeepsTheRestInOrder) {
     EXPECT_THAT(parse("input,output,a,b,c,d\n"), IsEmpty());
 }
 
+TEST(CSVParser, SkipsRowsOfAnUnbelievableLengthAndKeepsThirtyMarksInARow) {
+    // Characters as a reader counts them: each "é" here is two code points, and the long run of marks one.
+    const auto text = [](qsizetype count) { return QByteArray("e\xCC\x81").repeated(count); };
+    const QByteArray marks = QByteArray("\xCC\x81").repeated(100);
+    const QList<ParsedQuestionRow> rows = parse(
+        "input,output,a,b,c,d\n" + text(2000) + ",A,1,2,3,4\n" + text(2001) + ",A,1,2,3,4\n" + "option,A,1,2,3," +
+        text(500) + "\n" + "long option,A,1," + text(501) + ",3,4\n" + "stem" + marks + ",A,1" + marks + ",2,3,4\n");
+    ASSERT_THAT(rows, ElementsAre(Field(&ParsedQuestionRow::stem, QString::fromUtf8(text(2000))),
+                                  Field(&ParsedQuestionRow::stem, u"option"_s), _));
+    EXPECT_EQ(rows[2].stem, u"stem"_s + QString(30, u'\u0301'));
+    EXPECT_EQ(rows[2].options.value(u"A"_s), u"1"_s + QString(30, u'\u0301'));
+}
+
 TEST(CSVParser, ReadsTheYearFromTheFirstFourCharactersOfTheSource) {
     const std::pair<QByteArray, qint64> cases[] = {{"201905", 2019}, {"98", 98},   {"-2019", -201}, {"+2019", 201},
                                                    {"98年卷一", 0},  {" 2019", 0}, {"201 9", 0},    {"２０１９", 0}};

@@ -21,6 +21,7 @@ QList<Question> three() {
     questions[0].analysis = u"解析"_s;
     questions[1].year = 2021;
     questions[1].stem = u"清乾隆年间"_s;
+    questions[1].source = u"公開題庫"_s;
     questions[2].subjectID = u"ip-law"_s;
     questions[2].paper = ExamPaper::paper2;
     return questions;
@@ -46,10 +47,14 @@ TEST(QuestionSelector, FiltersByEveryCriterionAtOnce) {
         {{.search = u"用ci sg的"_s}, u"x"_s},
         {{.search = u"合同甲乙"_s}, u"x"_s},
         {{.search = u"丁测试ip"_s}, u"z"_s},
-        // Either script finds the other, and mixed queries too.
+        // In the stem and the options either script finds the other, and mixed queries too.
         {{.search = u"適用 cisg"_s}, u"x"_s},
-        {{.search = u"測試"_s}, u"xyz"_s},
-        {{.search = u"丁測试IP"_s}, u"z"_s},
+        {{.search = u"題干z甲"_s}, u"z"_s},
+        // The source and the subject id are matched only as written.
+        {{.search = u"測試"_s}, u""_s},
+        {{.search = u"丁測试IP"_s}, u""_s},
+        {{.search = u"公開"_s}, u"y"_s},
+        {{.search = u"公开"_s}, u""_s},
         {{.search = u"乾隆"_s}, u"y"_s},
         // Alone, 乾 becomes the 干 of z's 题干; in the phrase 乾隆 it stays, so y is found only as written.
         {{.search = u"乾"_s}, u"yz"_s},

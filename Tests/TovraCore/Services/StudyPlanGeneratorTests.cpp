@@ -105,7 +105,7 @@ TEST(StudyPlanGenerator, OneTickKeepsThePlanAsItWasInLaterWeeks) {
         const Instant later = began + 20 * oneWeek;
         const StudyPlan plan =
             planAt(later, StudyPlanGenerator::firstWeek({{ticked.id, {ticked.tasks[1].id}}}, exams().objectiveDate,
-                                                        later, Fixtures::beijing()));
+                                                        exams().objectiveDate, later, Fixtures::beijing()));
         EXPECT_TRUE(plan.weeks == original.weeks);
         EXPECT_EQ(plan.currentWeekID, original.weeks[20].id);
     }
@@ -118,11 +118,11 @@ TEST(StudyPlanGenerator, TheFirstWeekComesFromTheLatestObjectiveTick) {
         {{{u"obj-2027-02-01"_s, {u"obj-0-t1"_s}}, {u"obj-2027-02-22"_s, {}}}, u"2027-02-01"_s},
         {{{u"obj-2027-02-22"_s, {u"obj-10-t1"_s, u"obj-2-t1"_s}}}, u"2026-12-14"_s},
         {{{u"subj-2027-02-22"_s, {u"subj-2027-02-22-t1"_s}}}, {}},
-        // Not after the current week, and not more than 52 weeks before the exam's week of 2027-09-06.
+        // Not after the current week, and not in or before the week of the objective exam on 2026-09-11.
         {{{u"obj-2027-03-08"_s, {u"obj-1-t1"_s}}}, u"2027-03-01"_s},
         {{{u"obj-2027-03-08"_s, {u"obj-0-t1"_s}}}, {}},
-        {{{u"obj-2027-03-01"_s, {u"obj-25-t1"_s}}}, u"2026-09-07"_s},
-        {{{u"obj-2027-03-01"_s, {u"obj-26-t1"_s}}}, {}},
+        {{{u"obj-2027-03-01"_s, {u"obj-24-t1"_s}}}, u"2026-09-14"_s},
+        {{{u"obj-2027-03-01"_s, {u"obj-25-t1"_s}}}, {}},
         {{{u"obj-2025-06-02"_s, {u"obj-3-t1"_s, u"obj-3-t2"_s}}}, {}},
         // Ids that no plan makes.
         {{{u"obj-2027-02-23"_s, {u"obj-0-t1"_s}}, {u"obj-"_s, {u"obj-0-t1"_s}}}, {}},
@@ -130,9 +130,37 @@ TEST(StudyPlanGenerator, TheFirstWeekComesFromTheLatestObjectiveTick) {
     };
     for (const auto& row : cases) {
         const auto expected = row.second.isEmpty() ? std::nullopt : std::optional(at(row.second + u" 00:00"_s));
-        EXPECT_EQ(StudyPlanGenerator::firstWeek(row.first, exams().objectiveDate, at(u"2027-03-03 09:00"_s),
-                                                Fixtures::beijing()),
+        EXPECT_EQ(StudyPlanGenerator::firstWeek(row.first, exams().objectiveDate, exams().objectiveDate,
+                                                at(u"2027-03-03 09:00"_s), Fixtures::beijing()),
                   expected)
             << &row - cases;
+    }
+}
+
+TEST(StudyPlanGenerator, APlanStartsAfterTheWeekOfThePreviousSittingsObjectiveExam) {
+    // The standard exam falls on Saturday 2027-09-11; in earlier years on the same day.
+    const struct {
+        const char* name;
+        QString now, objective, ticked;
+        bool anchors;
+    } cases[] = {
+        {"the week of last year's exam", u"2027-03-03"_s, u"2027-09-11"_s, u"2026-09-07"_s, false},
+        {"the week after it", u"2027-03-03"_s, u"2027-09-11"_s, u"2026-09-14"_s, true},
+        {"on the day of this year's exam", u"2027-09-11"_s, u"2027-09-11"_s, u"2026-09-14"_s, true},
+        {"an exam more than a year ahead", u"2027-06-09"_s, u"2028-09-16"_s, u"2027-05-31"_s, true},
+        {"and a plan of two years toward it", u"2027-06-09"_s, u"2028-09-16"_s, u"2026-09-14"_s, true},
+        {"this sitting's subjective weeks", u"2027-09-22"_s, u"2027-09-11"_s, u"2027-03-01"_s, true},
+        {"the next sitting, after this one's exam", u"2027-09-22"_s, u"2028-09-16"_s, u"2027-09-06"_s, false},
+        {"the next sitting, ticked after it", u"2027-09-22"_s, u"2028-09-16"_s, u"2027-09-13"_s, true},
+        {"a sitting two years back", u"2027-03-03"_s, u"2026-09-11"_s, u"2025-09-15"_s, true},
+        {"and the one before it", u"2027-03-03"_s, u"2026-09-11"_s, u"2025-09-08"_s, false},
+        {"no later year than the standard one", u"2029-03-07"_s, u"2029-09-15"_s, u"2027-09-13"_s, true},
+    };
+    for (const auto& row : cases) {
+        const Instant first = at(row.ticked + u" 00:00"_s);
+        const auto found =
+            StudyPlanGenerator::firstWeek({{u"obj-"_s + row.ticked, {u"obj-0-t2"_s}}}, at(row.objective + u" 12:00"_s),
+                                          exams().objectiveDate, at(row.now + u" 09:00"_s), Fixtures::beijing());
+        EXPECT_EQ(found, row.anchors ? std::optional(first) : std::nullopt) << row.name;
     }
 }
