@@ -50,7 +50,8 @@ QString streamSafe(QString text) {
         const bool isPair = units[at].isHighSurrogate() && at + 1 < text.size() && units[at + 1].isLowSurrogate();
         const qsizetype width = isPair ? 2 : 1;
         const char32_t c = isPair ? QChar::surrogateToUcs4(units[at], units[at + 1]) : units[at].unicode();
-        marks = QChar::combiningClass(c) == 0 ? 0 : marks + 1;
+        // A variation selector is a mark of class 0, which would otherwise let one character grow without bound.
+        marks = QChar::combiningClass(c) == 0 && !QChar::isMark(c) ? 0 : marks + 1;
         if (marks > mostMarks && !kept) {
             kept = text.data();
             end = at;

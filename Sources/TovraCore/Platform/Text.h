@@ -18,8 +18,9 @@ qsizetype codePoints(QStringView text);
 QString prefix(QStringView text, qsizetype count);
 
 /// `text` with no more than 30 combining marks in a row, the bound of Unicode's Stream-Safe Text Format; the marks
-/// beyond it are dropped. A mark is a code point whose canonical combining class is not 0. Characters cannot
-/// bound a fetched text's weight without it, as one character can carry any number of marks.
+/// beyond it are dropped. A mark is a code point whose canonical combining class is not 0, or a combining mark of
+/// class 0 such as a variation selector. Characters cannot bound a fetched text's weight without it, as one character
+/// can carry any number of marks.
 QString streamSafe(QString text);
 
 } // namespace Text

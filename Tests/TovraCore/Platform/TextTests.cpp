@@ -24,6 +24,7 @@ TEST(Text, KeepsThirtyCombiningMarksInARow) {
         {marks(31) + u"a"_s + marks(31), marks(30) + u"a"_s + marks(30)},
         {u"e"_s + marks(20) + marks(20, u"\U0001D167"), u"e"_s + marks(20) + marks(10, u"\U0001D167")},
         {u"x"_s + marks(16, u"\u0F7B\u0334"), u"x"_s + marks(15, u"\u0F7B\u0334")},
+        {u"考"_s + marks(60'000, u"\uFE0F"), u"考"_s + marks(30, u"\uFE0F")},
         {u"𠮷"_s + marks(29) + u"\u200D"_s + marks(29), u"𠮷"_s + marks(29) + u"\u200D"_s + marks(29)},
     };
     for (const auto& [text, expected] : cases)
