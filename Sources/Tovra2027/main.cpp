@@ -1,5 +1,6 @@
 #include "Tovra2027/App/Tovra2027App.h"
 #include "Tovra2027/Platform/InstanceLock.h"
+#include "TovraCore/Platform/Background.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,7 +9,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -28,7 +28,7 @@ int reportSecondCopy(ColorScheme& colorScheme) {
 int run(int argc, char** argv) {
     // Qt reads the system's font configuration when it first needs a font, on this thread. Read on another while
     // Qt connects to the display, it is there by then.
-    const std::jthread fontConfiguration([] { FcInit(); });
+    const auto fontConfiguration = runOnThread([] { FcInit(); });
 
     // The files and the lock need no display, so the files are being read while Qt connects to one.
     const QString storePath = StudyStore::defaultFileURL();

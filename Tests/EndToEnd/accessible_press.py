@@ -9,7 +9,7 @@ import tempfile
 
 import pyatspi
 
-from first_day import Desktop, running, wait_for
+from first_day import Desktop, program_running, running, wait_for
 
 
 def tree(node):
@@ -49,7 +49,7 @@ def main():
                 "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"], "TOVRA_STORE_PATH": str(study),
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
             desktop = Desktop(folder, environment)
-            with running(sys.argv[1], env=environment):
+            with program_running(sys.argv[1], environment):
                 root = wait_for("the program is on the accessibility bus", program)
                 for button, caption in (("考情更新", "EXAM INTELLIGENCE"), ("設定", "SETTINGS")):
                     target = wait_for(f"the sidebar offers {button}", lambda: named(root, button, pyatspi.ROLE_PUSH_BUTTON))

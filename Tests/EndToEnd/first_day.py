@@ -51,6 +51,36 @@ def running(*command, **options):
         process.wait()
 
 
+def study_folder(environment):
+    """The folder of the study file of a program run with `environment`."""
+    store = environment.get("TOVRA_STORE_PATH")
+    return pathlib.Path(store).parent if store else pathlib.Path(environment["XDG_DATA_HOME"]) / "Tovra2027"
+
+
+def require_readable(environment):
+    """Fails unless the program read its study file: one it cannot read is warned of at the start and set aside."""
+    copies = sorted(path.name for path in study_folder(environment).glob("study.corrupt-*"))
+    if copies:
+        sys.exit(f"FAILED: the study file was unreadable and set aside as {', '.join(copies)}")
+
+
+@contextlib.contextmanager
+def program_running(program, environment):
+    """The program, which must find its study file readable."""
+    with running(program, env=environment) as process:
+        require_readable(environment)
+        yield process
+    require_readable(environment)
+
+
+def failing_threads(folder):
+    """A library to preload, which makes the threads fail to start that TOVRA_FAILING_THREADS names."""
+    library = folder / "failing-threads.so"
+    source = pathlib.Path(__file__).resolve().parent.parent / "Support" / "FailingThreads.cpp"
+    subprocess.run(["c++", "-shared", "-fPIC", "-O2", "-DTOVRA_PRELOADED", "-o", library, source], check=True)
+    return library
+
+
 class Desktop:
     def __init__(self, folder, environment):
         self.framebuffer = folder / "Xvfb_screen0"
@@ -97,8 +127,8 @@ def first_day(program, folder, environment):
         return sum(entry["attempts"] for entry in stored("progress").values())
 
     @contextlib.contextmanager
-    def visit():
-        with running(program, env=environment) as process:
+    def visit(environment=environment):
+        with program_running(program, environment) as process:
             desktop.xdotool("search", "--sync", "--onlyvisible", "--class", "Tovra2027", "windowfocus", "--sync")
             yield
             desktop.xdotool("key", "ctrl+q")
@@ -119,6 +149,11 @@ def first_day(program, folder, environment):
         second = subprocess.run([program], env=environment, capture_output=True, encoding="utf-8", timeout=90)
         wait_for("a second copy says so and writes nothing",
                  lambda: "晨帆 2027 已在執行" in second.stderr and study.read_bytes() == before)
+
+    # No helper thread of the program's own can start, as under a limit on threads: the window opens all the same.
+    with visit({**environment, "LD_PRELOAD": str(failing_threads(folder)), "TOVRA_FAILING_THREADS": "libstdc++"}):
+        desktop.answer_a_question()
+        wait_for("without helper threads, the earlier answers were read", lambda: answers() == 3)
 
 
 def main():

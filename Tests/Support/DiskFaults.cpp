@@ -1,5 +1,7 @@
 #include "Tests/Support/DiskFaults.h"
 
+#include <QTemporaryDir>
+
 #include <csignal>
 #include <linux/capability.h>
 #include <sys/mount.h>
@@ -50,6 +52,11 @@ FullFolder::FullFolder(QString path)
         while (filler.write(block) == block.size() && filler.flush()) {
         }
     }
+}
+
+bool FullFolder::isPossible() {
+    const QTemporaryDir folder;
+    return FullFolder(folder.path()).isMounted();
 }
 
 FullFolder::~FullFolder() {

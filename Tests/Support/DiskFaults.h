@@ -40,6 +40,8 @@ public:
     Q_DISABLE_COPY_MOVE(FullFolder)
 
     bool isMounted() const { return m_isMounted; }
+    /// Whether this process may mount one (CAP_SYS_ADMIN).
+    static bool isPossible();
 
 private:
     QString m_path;

@@ -1,5 +1,7 @@
 #include "Tovra2027/App/AppData.h"
 
+#include "TovraCore/Platform/Background.h"
+
 #include <QThread>
 
 #ifdef __GLIBC__
@@ -10,7 +12,7 @@ namespace {
 
 template <class Load>
 auto inBackground(Load load) {
-    return std::async(std::launch::async, [load] {
+    return runOnThread([load] {
         auto result = load();
 #ifdef __GLIBC__
         // What the reading parsed its file into is gone by now. Its pages go back at once, rather than

@@ -21,9 +21,12 @@ AppModel::AppModel(const AppEnvironment& environment, AppData data)
         announceChange();
     });
     // The data is safe, and a user who sees none of it must learn so before acting on the empty screens.
-    if (const std::optional<QString>& unreadable = m_store->unreadableFile())
-        showToast(u"學習資料無法讀取，已另存為 %1；目前從空白資料開始"_s.arg(*unreadable), ToastMessage::Kind::warning,
-                  environment.noticeLifetime);
+    if (const auto& unreadable = m_store->unreadableFile()) {
+        showToast((unreadable->isCopy ? u"學習資料無法讀取，已另存為 %1；目前從空白資料開始"_s
+                                      : u"學習資料無法讀取，原檔保留於 %1；目前從空白資料開始"_s)
+                      .arg(unreadable->place),
+                  ToastMessage::Kind::warning, environment.noticeLifetime);
+    }
 
     connect(m_store.get(), &StudyStore::dataChanged, this, &AppModel::announceChange);
     connect(m_store.get(), &StudyStore::saveFailed, this, [this](const QString& description) {

@@ -42,11 +42,16 @@ void ColorScheme::follow(QDBusConnection bus) {
 }
 
 void ColorScheme::followSessionBus() {
-    m_connecting = std::async(std::launch::async, [this] {
-        const QDBusConnection bus = QDBusConnection::sessionBus();
-        QMetaObject::invokeMethod(
-            this, [this, bus] { follow(bus); }, Qt::QueuedConnection);
-    });
+    try {
+        m_connecting = std::async(std::launch::async, [this] {
+            const QDBusConnection bus = QDBusConnection::sessionBus();
+            QMetaObject::invokeMethod(
+                this, [this, bus] { follow(bus); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        // Qt's bus needs a thread of its own as well, and where none can start, it waits for one for good. Without a
+        // thread to spare, the palette alone decides.
+    }
 }
 
 void ColorScheme::setDark(bool dark) {

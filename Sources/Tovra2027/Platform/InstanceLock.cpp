@@ -25,8 +25,9 @@ bool InstanceLock::acquire() {
     // The system's lock lasts exactly as long as its owner, so a crash leaves nothing to clear away, and taking it
     // writes nothing that would have to reach the disk before the window can open. The file stays: removed, it
     // could be locked anew by one copy while another still holds the old one.
+    // A lock file that another account made takes the lock all the same: the lock needs no right to write.
     QDir().mkpath(QFileInfo(m_file).path());
-    if (!m_file.open(QIODevice::ReadWrite))
+    if (!m_file.open(QIODevice::ReadWrite) && !m_file.open(QIODevice::ReadOnly))
         return true;
     return ::flock(m_file.handle(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }

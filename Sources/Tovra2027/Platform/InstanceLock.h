@@ -7,7 +7,8 @@ class InstanceLock {
 public:
     explicit InstanceLock(const QString& studyFile);
 
-    /// False only while another running process holds the lock. Where no lock can be made, the program runs without.
+    /// False only while another running process holds the lock, whoever owns its file. Where no lock file can be
+    /// opened at all, the program runs without.
     bool acquire();
 
 private:

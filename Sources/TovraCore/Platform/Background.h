@@ -5,7 +5,9 @@
 #include <QThreadPool>
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <system_error>
 
 /// Runs `work` on the shared thread pool, and then `done` with its result on `owner`'s thread, in a later turn of
 /// its event loop, so that `done` is free to destroy `owner`. Destroying `owner` first drops the call.
@@ -26,4 +28,26 @@ void runInBackground(QObject& owner, std::function<T()> work, std::function<void
         promise->addResult(work());
         promise->finish();
     });
+}
+
+/// Runs `work` on a thread of its own, or at once on this one where no thread can start (a limit on threads or on
+/// memory): nothing that is done on a helper thread needs that thread.
+template <class Work>
+auto runOnThread(Work work) -> std::future<decltype(work())> {
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        std::promise<decltype(work())> result;
+        try {
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                result.set_value();
+            } else {
+                result.set_value(work());
+            }
+        } catch (...) {
+            result.set_exception(std::current_exception());
+        }
+        return result.get_future();
+    }
 }

@@ -46,16 +46,23 @@ QJsonValue parse(const QByteArray& bytes) {
 void readLarge(const QByteArray& bytes, const std::function<void(const QJsonValue&)>& read) {
     std::promise<QJsonValue> parsed;
     std::promise<void> done;
-    std::thread parser([&] {
-        QJsonValue document;
-        try {
-            document = parse(bytes);
-            parsed.set_value(document);
-        } catch (...) {
-            parsed.set_exception(std::current_exception());
-        }
-        done.get_future().wait();
-    });
+    std::thread parser;
+    try {
+        parser = std::thread([&] {
+            QJsonValue document;
+            try {
+                document = parse(bytes);
+                parsed.set_value(document);
+            } catch (...) {
+                parsed.set_exception(std::current_exception());
+            }
+            done.get_future().wait();
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the same on this one, only with its heap less tidy.
+        read(parse(bytes));
+        return;
+    }
     const auto release = qScopeGuard([&] {
         done.set_value();
         parser.join();

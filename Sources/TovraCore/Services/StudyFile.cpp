@@ -21,6 +21,12 @@ QString behindLinks(QString path) {
     return path;
 }
 
+/// The program writes about a megabyte in a year of study. Far larger, a file is no study file of its own, and
+/// reading it would cost seconds and gigabytes at every start.
+bool isTooLarge(const QString& path) {
+    return QFileInfo(path).size() > qint64(256) << 20;
+}
+
 } // namespace
 
 StudyFile::StudyFile(const QString& path) : m_path(QFileInfo(path).absoluteFilePath()) {}
@@ -36,16 +42,22 @@ UserData StudyFile::load(const UserData& defaults) {
     if (m_wasAbsent)
         return defaults;
     try {
-        return Json::decodeLarge(Files::read(m_path), defaults);
+        if (!isTooLarge(m_path))
+            return Json::decodeLarge(Files::read(m_path), defaults);
     } catch (const Error&) {
-        markUnreadable();
+    } catch (const std::bad_alloc&) {
     }
+    // A tool that replaces the file may have removed it since the look above.
+    m_wasAbsent = !QFileInfo::exists(m_path);
+    if (m_wasAbsent)
+        return defaults;
+    markUnreadable();
     try {
         setAsideUnreadable();
     } catch (const FileError&) {
         // Every save tries again, and reports it.
     }
-    m_unreadable = m_copy ? QFileInfo(*m_copy).fileName() : m_path;
+    m_unreadable = m_copy ? SetAside{QFileInfo(*m_copy).fileName(), true} : SetAside{m_path, false};
     return defaults;
 }
 
@@ -109,8 +121,13 @@ void StudyFile::setAsideUnreadable() {
     for (const auto& pending : QList(m_toSetAside)) {
         const auto& [source, extension] = pending;
         if (QFileInfo(source).isFile()) {
-            Files::writeAtomically(copyPath(extension), Files::read(source));
-            QFile::setPermissions(copyPath(extension), QFile::permissions(source));
+            // A copy of a file that size would cost as much disk again, and its reading all the memory.
+            if (isTooLarge(source)) {
+                Files::replace(behindLinks(source), copyPath(extension));
+            } else {
+                Files::writeAtomically(copyPath(extension), Files::read(source));
+                QFile::setPermissions(copyPath(extension), QFile::permissions(source));
+            }
             if (source == m_path)
                 m_copy = copyPath(extension);
             m_toSetAside.removeOne(pending);

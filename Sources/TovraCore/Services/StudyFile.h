@@ -13,12 +13,19 @@ public:
     QString backupPath() const;
 
     /// The stored data, or `defaults` when there is no file or it is unreadable.
-    /// An unreadable file and its backup are copied aside as "study.corrupt-<seconds>".
+    /// An unreadable file and its backup are copied aside as "study.corrupt-<seconds>", or moved there when they are
+    /// far larger than any study file.
     UserData load(const UserData& defaults);
 
-    /// Where the unreadable file found by `load` is safe: the name of its copy, or its own path while no copy
-    /// could be made. None when the file was read or there was none.
-    const std::optional<QString>& unreadable() const { return m_unreadable; }
+    /// Where an unreadable file is safe.
+    struct SetAside {
+        /// The name of its copy, or the file's own path while no copy could be made.
+        QString place;
+        bool isCopy;
+        bool operator==(const SetAside&) const = default;
+    };
+    /// Where the unreadable file found by `load` is safe. None when the file was read or there was none.
+    const std::optional<SetAside>& unreadable() const { return m_unreadable; }
 
     /// Writes `data` durably, and keeps the file it replaces as the backup. Throws `FileError`.
     void save(const UserData& data);
@@ -39,7 +46,7 @@ private:
     QList<std::pair<QString, QString>> m_toSetAside;
     /// The latest copy of the file itself.
     std::optional<QString> m_copy;
-    std::optional<QString> m_unreadable;
+    std::optional<SetAside> m_unreadable;
     /// No file was to be seen on loading, and none has been written since.
     bool m_wasAbsent = false;
     bool m_mayHaveLeftovers = true;

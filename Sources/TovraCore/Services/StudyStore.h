@@ -27,7 +27,7 @@ public:
 
     const UserData& data() const { return m_data; }
     /// Where the file that could not be read on creation is safe, as `StudyFile::unreadable`.
-    const std::optional<QString>& unreadableFile() const { return m_file.unreadable(); }
+    const std::optional<StudyFile::SetAside>& unreadableFile() const { return m_file.unreadable(); }
     const QString& fileURL() const { return m_file.path(); }
     const Calendar& calendar() const { return m_calendar; }
     Instant currentDate() const { return m_now(); }

@@ -1,6 +1,8 @@
 #include "Tovra2027/App/AppModel.h"
+#include "Tovra2027/Platform/ColorScheme.h"
 
 #include "Tests/Support/DiskFaults.h"
+#include "Tests/Support/FailingThreads.h"
 #include "Tests/Support/Screens/AppFixture.h"
 
 #include <QDir>
@@ -98,6 +100,8 @@ TEST_F(Model, AFailedSaveWarnsInPlaceOfSuccessAndIsMadeGoodOnQuitting) {
 }
 
 TEST_F(Model, AFailedSaveIsToldInChinese) {
+    if (!FullFolder::isPossible())
+        GTEST_SKIP() << "a full folder is a small tmpfs mounted over it, which needs CAP_SYS_ADMIN";
     AppModel& app = start();
     QStringList toasts;
     const auto save = [&] {
@@ -111,7 +115,7 @@ TEST_F(Model, AFailedSaveIsToldInChinese) {
     }
     {
         const FullFolder full(path(u"data"_s));
-        ASSERT_TRUE(full.isMounted()) << "mounting needs the privilege to";
+        ASSERT_TRUE(full.isMounted());
         save();
     }
     QFile::remove(storePath());
@@ -131,24 +135,45 @@ TEST_F(Model, AnUnreadableStudyFileIsNamedInALongerWarningAtTheStart) {
     hurried.toastLifetime = 1ms;
     hurried.noticeLifetime = 1h;
     /// `name` is asked once the model has started.
-    const auto startsWith = [&](const std::function<QString()>& name) {
+    const auto startsWith = [&](const QString& text, const std::function<QString()>& name) {
         const AppModel app(hurried);
-        EXPECT_EQ(app.toast().value_or(ToastMessage()).text,
-                  u"學習資料無法讀取，已另存為 %1；目前從空白資料開始"_s.arg(name()));
+        EXPECT_EQ(app.toast().value_or(ToastMessage()).text, text.arg(name()));
         EXPECT_EQ(app.toast().value_or(ToastMessage()).kind, Kind::warning);
         QTest::qWait(20);
         EXPECT_TRUE(app.toast()) << "it outlasts an ordinary toast";
     };
+    const QString copied = u"學習資料無法讀取，已另存為 %1；目前從空白資料開始"_s;
+    const auto copy = [&] {
+        const QStringList copies =
+            QDir(path(u"data"_s)).entryList({u"study.corrupt-*.json"_s}, QDir::Files, QDir::Name | QDir::Reversed);
+        return copies.value(0, u"no copy"_s);
+    };
 
     Files::writeAtomically(storePath(), R"({"progress": [)");
-    startsWith([&] { return QDir(path(u"data"_s)).entryList({u"study.corrupt-*.json"_s}).value(0, u"no copy"_s); });
-    QFile::remove(storePath());
+    startsWith(copied, copy);
+    // Far too large to be read, it is moved aside under the name of a copy.
+    ASSERT_TRUE(QFile(storePath()).resize(qint64(2) << 30));
+    startsWith(copied, copy);
+    EXPECT_FALSE(QFile::exists(storePath()));
     ASSERT_EQ(::mkfifo(QFile::encodeName(storePath()).constData(), 0600), 0);
-    startsWith([&] { return storePath(); });
+    startsWith(u"學習資料無法讀取，原檔保留於 %1；目前從空白資料開始"_s, [&] { return storePath(); });
 
     QFile::remove(storePath());
     store({});
     EXPECT_FALSE(AppModel(hurried).toast());
+}
+
+TEST_F(Model, StartsAsUsualWhereNoHelperThreadCanStart) {
+    UserData data = stored();
+    data.readKnowledge.append(u"k1"_s);
+    store(data);
+    const FailingThreads failing("libstdc++");
+    ColorScheme colorScheme;
+    colorScheme.followSessionBus();
+    const AppModel& app = start();
+    EXPECT_FALSE(app.loadError());
+    EXPECT_FALSE(app.toast());
+    EXPECT_THAT(app.store().data().readKnowledge, ElementsAre(u"k1"_s));
 }
 
 TEST_F(Model, ThePlanAdvancesOnceATaskIsTicked) {

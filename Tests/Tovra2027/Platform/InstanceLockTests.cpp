@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +27,43 @@ TEST(InstanceLock, KeepsASecondCopyFromTheSameFileOnly) {
         Files::writeAtomically(file, "{}");
         QFile::link(file, folder.filePath(u"link.json"_s));
         EXPECT_FALSE(InstanceLock(folder.filePath(u"link.json"_s)).acquire());
+    }
+    EXPECT_TRUE(InstanceLock(file).acquire());
+}
+
+TEST(InstanceLock, RefusesASecondCopyWhoeverMadeTheLockFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "switching to a second user id needs root";
+    QTemporaryDir folder;
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ReadOther | QFile::ExeOther);
+    const QString file = folder.filePath(u"study.json"_s);
+    /// A copy run by an account that may read the lock file but not write it, until it goes out of scope.
+    struct Copy {
+        explicit Copy(const QString& file) {
+            process.start(u"setpriv"_s, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
+                                         QString::fromUtf8(TOVRA_LOCK_PROBE), file});
+            process.waitForReadyRead();
+            said = process.readLine().trimmed();
+        }
+        ~Copy() {
+            process.closeWriteChannel();
+            process.waitForFinished();
+        }
+        QProcess process;
+        QByteArray said;
+    };
+    {
+        InstanceLock root(file);
+        ASSERT_TRUE(root.acquire());
+        ASSERT_EQ(QFileInfo(file + u".lock"_s).ownerId(), 0u);
+        EXPECT_EQ(Copy(file).said, "refused") << "root's copy runs";
+    }
+    // Root's run has ended, and left its lock file behind.
+    {
+        const Copy first(file);
+        EXPECT_EQ(first.said, "alone");
+        EXPECT_EQ(Copy(file).said, "refused") << "the same user's first copy runs";
+        EXPECT_FALSE(InstanceLock(file).acquire()) << "another user's copy runs";
     }
     EXPECT_TRUE(InstanceLock(file).acquire());
 }

@@ -265,6 +265,8 @@ TEST_F(Export, AFailureIsReportedAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(Export, AFailureIsToldInChinese) {
+    if (!FullFolder::isPossible())
+        GTEST_SKIP() << "a full folder is a small tmpfs mounted over it, which needs CAP_SYS_ADMIN";
     Files::createFolder(path(u"locked"_s));
     Files::createFolder(path(u"full"_s));
     Files::createFolder(path(u"out/folder.json"_s));
@@ -276,7 +278,7 @@ TEST_F(Export, AFailureIsToldInChinese) {
     for (const auto& [name, reason] : cases) {
         const RestrictedPath locked(path(u"locked"_s), RestrictedPath::readOnly);
         const FullFolder full(path(u"full"_s));
-        ASSERT_TRUE(full.isMounted()) << "mounting needs the privilege to";
+        ASSERT_TRUE(full.isMounted());
         enter(path(name));
         if (has(u"取代"_s))
             click(u"取代"_s);

@@ -1,3 +1,4 @@
+#include "Tests/Support/FailingThreads.h"
 #include "Tests/Support/Screens/Screen.h"
 #include "Tovra2027/Views/Theme/Format.h"
 #include "Tovra2027/Views/Theme/Palette.h"
@@ -5,8 +6,10 @@
 
 #include <QAccessible>
 #include <QQmlComponent>
+#include <QTest>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +38,40 @@ TEST(RowModel, InsertsWhereTheNewRecordIsSoThatTheOthersKeepTheirDelegates) {
     EXPECT_EQ(c.data(Qt::UserRole).toString(), u"c"_s);
     rows.assign({{u"c"_s}});
     EXPECT_EQ(c.row(), 0);
+}
+
+TEST(Pictures, AreAllPaintedWhereNoPainterThreadCanStart) {
+    // The frame would otherwise wait for its helpers for good, and the window with it.
+    ::alarm(60);
+    static QtMessageHandler others = nullptr;
+    others = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith(u"QThread::start: Thread creation error"_s))
+            others(type, context, message);
+    });
+    ColorScheme colorScheme;
+    ScreenEngine engine(colorScheme);
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick; import Tovra
+        Window {
+            width: 240; height: 40; color: "white"; visible: true
+            Row { Repeater { model: 8; SymbolImage { name: "checkmark"; size: 24; color: "black" } } }
+        })",
+                      QUrl());
+    // Only once the engine's own thread runs, and before the painters' first.
+    const FailingThreads failing("libQt6Core");
+    const std::unique_ptr<QObject> window(component.create());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qobject_cast<QWindow*>(window.get())));
+    const QImage picture = qobject_cast<QQuickWindow*>(window.get())->grabWindow();
+    QSet<int> inked;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (qGray(picture.pixel(x, y)) < 128)
+                inked.insert(x * 8 / picture.width());
+        }
+    }
+    EXPECT_EQ(inked.size(), 8) << "each of the eight symbols is drawn";
+    qInstallMessageHandler(others);
+    ::alarm(0);
 }
 
 /// Shows a piece of QML in the real window, in place of the screens.

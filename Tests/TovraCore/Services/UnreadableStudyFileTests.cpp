@@ -1,4 +1,5 @@
 #include "Tests/Support/DiskFaults.h"
+#include "Tests/Support/VanishingFile.h"
 #include "Tests/TovraCore/Services/StoreTest.h"
 
 #include <cstring>
@@ -115,15 +116,114 @@ TEST_F(UnreadableStudyFile, AFileThatWasOutOfReachAtTheStartIsNotTakenForAbsent)
 
 TEST_F(UnreadableStudyFile, SaysWhereItIsSafe) {
     open();
-    EXPECT_EQ(store->unreadableFile(), files(u"study.corrupt-*.json"_s).value(0));
+    EXPECT_EQ(store->unreadableFile(), (StudyFile::SetAside{files(u"study.corrupt-*.json"_s).value(0), true}));
     {
         const RestrictedPath closed(path(), {});
         open();
-        EXPECT_EQ(store->unreadableFile(), path()) << "no copy could be made";
+        EXPECT_EQ(store->unreadableFile(), (StudyFile::SetAside{path(), false})) << "no copy could be made";
     }
     Files::writeAtomically(path(), lastGood);
     open();
     EXPECT_EQ(store->unreadableFile(), std::nullopt);
+}
+
+TEST_F(UnreadableStudyFile, AFileGoneWhenReadIsAbsentUntilOneTurnsUp) {
+    QFile::remove(path(u"study.bak"_s));
+    {
+        const VanishingFile vanishing(path());
+        open();
+    }
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_EQ(store->unreadableFile(), std::nullopt);
+    answer(u"q"_s);
+    EXPECT_THAT(files(), ElementsAre(u"study.json"_s));
+
+    // A file that arrives between the start and the first save has never been read, so it is kept.
+    {
+        const VanishingFile vanishing(path());
+        open();
+    }
+    Files::writeAtomically(path(), lastGood);
+    answer(u"q"_s);
+    EXPECT_THAT(copies(u"json"_s), ElementsAre(lastGood));
+}
+
+namespace {
+
+ino_t inode(const QString& path) {
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_ino;
+}
+
+} // namespace
+
+TEST_F(UnreadableStudyFile, AFileFarLargerThanAnyStudyFileIsMovedAsideUnread) {
+    // Sound data, but beyond any that the program writes: 2 GiB of nothing, or 257 MiB of spaces after it.
+    const std::function<void()> larges[] = {
+        [&] {
+            Files::writeAtomically(path(), lastGood);
+            ASSERT_TRUE(QFile(path()).resize(qint64(2) << 30));
+        },
+        [&] {
+            QFile file(path());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(lastGood);
+            const QByteArray spaces(1 << 20, ' ');
+            for (int mebibyte = 0; mebibyte < 257; ++mebibyte)
+                ASSERT_EQ(file.write(spaces), spaces.size());
+        },
+    };
+    const UserData empty = store->data();
+    for (const auto& makeLarge : larges) {
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        Files::writeAtomically(path(u"study.bak"_s), lastGood);
+        makeLarge();
+        const ino_t large = inode(path());
+        const qint64 size = QFileInfo(path()).size();
+
+        open();
+        EXPECT_EQ(store->data(), empty);
+        const QString copy = files(u"study.corrupt-*.json"_s).value(0);
+        EXPECT_EQ(store->unreadableFile(), (StudyFile::SetAside{copy, true}));
+        EXPECT_FALSE(QFile::exists(path()));
+        EXPECT_EQ(inode(path(copy)), large) << "moved, not copied";
+        EXPECT_EQ(QFileInfo(path(copy)).size(), size);
+        EXPECT_THAT(copies(u"bak"_s), ElementsAre(lastGood));
+
+        answer(u"q"_s);
+        EXPECT_THAT(saved().progress.keys(), ElementsAre(u"q"_s));
+        EXPECT_THAT(files(u"study.corrupt-*"_s), testing::SizeIs(2));
+    }
+}
+
+TEST_F(UnreadableStudyFile, AReadingThatRunsOutOfMemoryIsAnUnreadableFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#endif
+    // Well within the size of a study file, and about ten times that once parsed.
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"readKnowledge": ["k1"], "unknown": [0)");
+    const QByteArray zeros = QByteArray(",0").repeated(1 << 19);
+    for (int mebibyte = 0; mebibyte < 64; ++mebibyte)
+        file.write(zeros);
+    file.write("]}");
+    file.close();
+
+    const auto loadWithLittleMemory = [&] {
+        QFile statm(u"/proc/self/statm"_s);
+        statm.open(QIODevice::ReadOnly);
+        const rlim_t used = statm.readAll().split(' ').value(0).toULongLong() * ::getpagesize();
+        const rlimit limit{used + (192 << 20), used + (192 << 20)};
+        ::setrlimit(RLIMIT_AS, &limit);
+        StudyFile study(path());
+        study.load({});
+        const bool copied = study.unreadable() && study.unreadable()->isCopy;
+        std::_Exit(copied && files(u"study.corrupt-*.json"_s).size() == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(loadWithLittleMemory(), testing::ExitedWithCode(0), "");
 }
 
 namespace {
@@ -160,16 +260,19 @@ bool makeNoRegularFile(const std::string& name, const QString& path) {
 
 TEST_F(UnreadableStudyFile, ANoRegularFileIsNeitherOpenedNorReplaced) {
     const UserData empty = store->data();
-    for (const std::string name : {"fifo", "device", "folder", "socket"}) {
+    for (const std::string name : {"fifo", "folder", "socket", "device"}) {
         SCOPED_TRACE(name);
         QFile::remove(path());
-        ASSERT_TRUE(makeNoRegularFile(name, path()));
+        const bool made = makeNoRegularFile(name, path());
+        if (!made && name == "device" && errno == EPERM)
+            GTEST_SKIP() << "making a device needs CAP_MKNOD; the other kinds passed";
+        ASSERT_TRUE(made);
         const mode_t before = kind(path());
         failures.clear();
 
         open();
         EXPECT_EQ(store->data(), empty);
-        EXPECT_EQ(store->unreadableFile(), path());
+        EXPECT_EQ(store->unreadableFile(), (StudyFile::SetAside{path(), false}));
         answer(u"q"_s);
         store->resetAll();
         store->saveUnsavedChanges();

@@ -33,6 +33,22 @@ private:
         QImage picture;
     };
 
+    struct Shared {
+        explicit Shared(std::vector<Job> jobs) : jobs(std::move(jobs)), count(this->jobs.size()), done(count) {}
+
+        void work() {
+            for (size_t index; (index = next++) < count;) {
+                jobs[index].picture = jobs[index].painting();
+                done.count_down();
+            }
+        }
+
+        std::vector<Job> jobs;
+        const size_t count;
+        std::atomic<size_t> next = 0;
+        std::latch done;
+    };
+
     static QThreadPool& painters() {
         static QThreadPool* pool = [] {
             auto* pool = new QThreadPool;
@@ -56,22 +72,17 @@ private:
         if (jobs.size() < 2)
             return;
 
-        std::atomic<size_t> next = 0;
-        const auto work = [&] {
-            for (size_t index; (index = next++) < jobs.size();)
-                jobs[index].picture = jobs[index].painting();
-        };
-        const int helpers = std::min<int>(int(jobs.size()) - 1, painters().maxThreadCount());
-        std::latch done(helpers);
-        for (int helper = 0; helper < helpers; ++helper) {
-            painters().start([&] {
-                work();
-                done.count_down();
-            });
-        }
-        work();
-        done.wait();
-        for (Job& job : jobs)
+        // The helpers share the jobs with this thread, which takes all that no helper has begun: a helper may start
+        // late, or never where the pool cannot start a thread, so the frame waits only for jobs already begun.
+        const auto shared = std::make_shared<Shared>(std::move(jobs));
+        const int helpers = std::min<int>(int(shared->jobs.size()) - 1, painters().maxThreadCount());
+        for (int helper = 0; helper < helpers; ++helper)
+            painters().start([shared] { shared->work(); });
+        shared->work();
+        shared->done.wait();
+        // Helpers still waiting in the queue have nothing left to do.
+        painters().clear();
+        for (Job& job : shared->jobs)
             job.item->m_painted = std::move(job.picture);
     }
 
