@@ -2,16 +2,17 @@
 
 #include <QFutureWatcher>
 #include <QPromise>
-#include <QThreadPool>
 
 #include <functional>
 #include <future>
 #include <memory>
 #include <system_error>
+#include <thread>
 
-/// Runs `work` on the shared thread pool, and then `done` with its result on `owner`'s thread, in a later turn of
-/// its event loop, so that `done` is free to destroy `owner`. Destroying `owner` first drops the call.
-/// `work` may outlive `owner`, so it must hold copies of all that it needs.
+/// Runs `work` on a thread of its own, or on this one where no thread can start, and then `done` with its result on
+/// `owner`'s thread, in a later turn of its event loop, so that `done` is free to destroy `owner`. Destroying `owner`
+/// first drops the call, once `work` has ended. `work` may outlive the call, so it must hold copies of all it needs.
+/// Not the shared pool: it drops a task whose thread cannot start, and nothing would ever deliver it.
 template <class T>
 void runInBackground(QObject& owner, std::function<T()> work, std::function<void(T)> done) {
     const auto promise = std::make_shared<QPromise<T>>();
@@ -24,10 +25,20 @@ void runInBackground(QObject& owner, std::function<T()> work, std::function<void
     watcher->setFuture(promise->future());
 
     promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+    const auto task = [promise, work = std::move(work)] {
         promise->addResult(work());
         promise->finish();
-    });
+    };
+    // The thread is joined when the watcher goes, which is after the result has been delivered, or with `owner`.
+    struct Worker : QObject {
+        Worker(QObject* parent, const decltype(task)& task) : QObject(parent), thread(task) {}
+        std::jthread thread;
+    };
+    try {
+        new Worker(watcher, task);
+    } catch (const std::system_error&) {
+        task();
+    }
 }
 
 /// Runs `work` on a thread of its own, or at once on this one where no thread can start (a limit on threads or on
