@@ -5,4 +5,6 @@ Label {
     size: 16
     weight: Font.Bold
     design: Theme.Serif
+
+    Accessible.role: Accessible.Heading
 }

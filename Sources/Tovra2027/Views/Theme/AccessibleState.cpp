@@ -1,0 +1,125 @@
+#include "Tovra2027/Views/Theme/AccessibleState.h"
+
+#include <QQuickItem>
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace {
+
+/// A button as Qt Quick tells it, with the role and states of its `AccessibleState`, disabled while it is, and
+/// pressed as a click whatever its role.
+class AccessibleButton : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    QAccessible::Role role() const override {
+        const AccessibleState* declared = this->declared();
+        return declared && declared->role() != QAccessible::NoRole ? declared->role() : QAccessibleQuickItem::role();
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        if (const AccessibleState* declared = this->declared())
+            state = declared->applied(state);
+        state.disabled = !item()->isEnabled();
+        state.hasPopup = role() == QAccessible::ButtonMenu;
+        return state;
+    }
+
+    // A check box or radio button would offer Toggle first, which flips the button base's own `checked` and
+    // leaves the choice it stands for alone; Press is the click.
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleQuickItem::actionNames();
+        names.removeAll(toggleAction());
+        if (!names.contains(pressAction()))
+            names.prepend(pressAction());
+        return names;
+    }
+
+private:
+    const AccessibleState* declared() const {
+        return qobject_cast<AccessibleState*>(qmlAttachedPropertiesObject<AccessibleState>(item(), false));
+    }
+};
+
+QAccessibleInterface* accessibleButton(const QString& className, QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (className != QLatin1StringView("QQuickAbstractButton") || !item || !QQuickItemPrivate::get(item)->isAccessible)
+        return nullptr;
+    return new AccessibleButton(item);
+}
+
+void installAccessibleButton() {
+    QAccessible::installFactory(accessibleButton);
+}
+
+} // namespace
+
+// Before any interface is made, so that no button keeps one of Qt's.
+Q_CONSTRUCTOR_FUNCTION(installAccessibleButton)
+
+AccessibleState::AccessibleState(QObject* control) : QObject(control) {}
+
+AccessibleState* AccessibleState::qmlAttachedProperties(QObject* control) {
+    return new AccessibleState(control);
+}
+
+void AccessibleState::setRole(QAccessible::Role role) {
+    if (m_role == role)
+        return;
+    // Qt has no event for a changed role: a role is set once, as the control is made.
+    m_role = role;
+    emit roleChanged();
+}
+
+bool AccessibleState::checkable() const {
+    return m_checkable || m_role == QAccessible::CheckBox || m_role == QAccessible::RadioButton;
+}
+
+void AccessibleState::setCheckable(bool checkable) {
+    if (m_checkable == checkable)
+        return;
+    m_checkable = checkable;
+    emit checkableChanged();
+    QAccessible::State changed;
+    changed.checkable = true;
+    announce(changed);
+}
+
+void AccessibleState::setChecked(bool checked) {
+    if (m_checked == checked)
+        return;
+    m_checked = checked;
+    emit checkedChanged();
+    QAccessible::State changed;
+    changed.checked = true;
+    announce(changed);
+}
+
+void AccessibleState::setExpanded(bool expanded) {
+    if (m_expandable && m_expanded == expanded)
+        return;
+    m_expandable = true;
+    m_expanded = expanded;
+    emit expandedChanged();
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    announce(changed);
+}
+
+QAccessible::State AccessibleState::applied(QAccessible::State state) const {
+    state.checkable = checkable();
+    state.checked = checkable() && m_checked;
+    state.expandable = m_expandable;
+    state.expanded = m_expandable && m_expanded;
+    state.collapsed = m_expandable && !m_expanded;
+    return state;
+}
+
+void AccessibleState::announce(QAccessible::State changed) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleStateChangeEvent event(parent(), changed);
+    QAccessible::updateAccessibility(&event);
+}
