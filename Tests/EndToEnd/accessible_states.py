@@ -2,18 +2,16 @@
 accessibility bus, with accessibility on before the first screen is built, when the control is first shown and
 after a change. Only accessible actions go in. Prints the table it read, and fails on the rows that are untrue.
 Needs a session bus of its own, as `run` gives it."""
-import json
 import os
 import pathlib
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 
-from accessible_press import program, tree
-from first_day import running, wait_for
+from accessible_press import on_the_bus, tree
+from first_day import wait_for
 
 TOLD = ("checked", "selected", "expandable", "expanded", "collapsed", "sensitive")
 
@@ -176,27 +174,14 @@ def walk(reader):
 
 
 def main():
-    with tempfile.TemporaryDirectory() as name:
-        folder = pathlib.Path(name)
-        study = folder / "study.json"
-        study.write_text(json.dumps({"settings": {"objectiveDate": 842356800, "subjectiveDate": 845467200,
-                                                  "dailyQuestionGoal": 30, "autoRefresh": False}}))
-        xvfb = ("Xvfb", ":77", "-displayfd", "1", "-screen", "0", "1240x820x24", "-nolisten", "unix")
-        with running(*xvfb, stdout=subprocess.PIPE) as display:
-            display.stdout.readline()
-            environment = {
-                "PATH": os.environ["PATH"], "LANG": "C.UTF-8", "DISPLAY": ":77", "HOME": name, "XDG_RUNTIME_DIR": name,
-                "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"], "TOVRA_STORE_PATH": str(study),
-                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
-            os.environ.update(DISPLAY=environment["DISPLAY"], HOME=name)
-            with running(sys.argv[1], env=environment):
-                reader = Reader(wait_for("the program is on the accessibility bus", program))
-                walk(reader)
+    with on_the_bus(sys.argv[1], ":77") as (root, desktop):
+        os.environ.update(DISPLAY=desktop.environment["DISPLAY"], HOME=desktop.environment["HOME"])
+        reader = Reader(root)
+        walk(reader)
     for row in reader.rows:
         print(" | ".join(row))
     if reader.untrue:
         sys.exit("FAILED:\n" + "\n".join(reader.untrue))
-
 
 if __name__ == "__main__":
     main()

@@ -77,35 +77,26 @@ bool AccessibleState::checkable() const {
 }
 
 void AccessibleState::setCheckable(bool checkable) {
-    if (m_checkable == checkable)
-        return;
-    m_checkable = checkable;
-    emit checkableChanged();
     QAccessible::State changed;
     changed.checkable = true;
-    announce(changed);
+    change(m_checkable, checkable, &AccessibleState::checkableChanged, changed);
 }
 
 void AccessibleState::setChecked(bool checked) {
-    if (m_checked == checked)
-        return;
-    m_checked = checked;
-    emit checkedChanged();
     QAccessible::State changed;
     changed.checked = true;
-    announce(changed);
+    change(m_checked, checked, &AccessibleState::checkedChanged, changed);
 }
 
 void AccessibleState::setExpanded(bool expanded) {
-    if (m_expandable && m_expanded == expanded)
-        return;
+    // The first value makes the control expandable, and is told like a change.
+    if (!m_expandable)
+        m_expanded = !expanded;
     m_expandable = true;
-    m_expanded = expanded;
-    emit expandedChanged();
     QAccessible::State changed;
     changed.expanded = true;
     changed.collapsed = true;
-    announce(changed);
+    change(m_expanded, expanded, &AccessibleState::expandedChanged, changed);
 }
 
 QAccessible::State AccessibleState::applied(QAccessible::State state) const {
@@ -117,9 +108,13 @@ QAccessible::State AccessibleState::applied(QAccessible::State state) const {
     return state;
 }
 
-void AccessibleState::announce(QAccessible::State changed) {
-    if (!QAccessible::isActive())
+void AccessibleState::change(bool& field, bool value, void (AccessibleState::*notify)(), QAccessible::State changed) {
+    if (field == value)
         return;
-    QAccessibleStateChangeEvent event(parent(), changed);
-    QAccessible::updateAccessibility(&event);
+    field = value;
+    emit(this->*notify)();
+    if (QAccessible::isActive()) {
+        QAccessibleStateChangeEvent event(parent(), changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }

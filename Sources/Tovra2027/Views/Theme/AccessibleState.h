@@ -47,7 +47,8 @@ signals:
     void expandedChanged();
 
 private:
-    void announce(QAccessible::State changed);
+    /// Sets `field` to `value`, and tells of a change to Qt Quick and to assistive technology.
+    void change(bool& field, bool value, void (AccessibleState::*notify)(), QAccessible::State changed);
 
     QAccessible::Role m_role = QAccessible::NoRole;
     bool m_checkable = false;
