@@ -55,14 +55,17 @@ class Reader:
         names = {pyatspi.stateToString(state) for state in node.getState().getStates()}
         return node.getRoleName(), {state for state in TOLD if state in names}
 
-    def read(self, kind, moment, name, role, present=(), absent=(), starts=False, shown=True):
+    def read(self, kind, moment, name, role, present=(), absent=(), starts=False, shown=True, spoken=None):
         """One row: the control's role, and the states it must and must not have. A change reaches the bus in
-        its own time, so a row that is not yet true is read again for a while before it counts as untrue."""
+        its own time, so a row that is not yet true is read again for a while before it counts as untrue.
+        `spoken`, where given, is the name of the role as the program words it."""
         node = self.find(name, starts, control=role != "heading", shown=shown)
         deadline = time.monotonic() + 5
         while True:
             actual_role, states = self.told(node)
-            true = actual_role == role and set(present) <= states and not set(absent) & states
+            if spoken:
+                actual_role += f" ({node.getLocalizedRoleName()})"
+            true = actual_role == (f"{role} ({spoken})" if spoken else role) and set(present) <= states and not set(absent) & states
             if true or time.monotonic() > deadline:
                 break
             time.sleep(0.1)
@@ -129,7 +132,8 @@ def walk(reader):
     read("chip", "first show", "全部年份", "radio button", ["checked"])
     read("chip", "first show", "全部題型", "radio button", ["checked"])
     read("chip", "first show", "全部卷別", "radio button", ["checked"])
-    read("menu button", "first show", "全部科目", "push button")
+    # Qt 6.4 tells a menu button as a push button that it calls a button menu; it does not tell "has popup".
+    read("menu button", "first show", "全部科目", "push button", spoken="button menu")
     press("2020")
     read("chip", "after a change", "2020", "radio button", ["checked"])
     read("former chip", "after a change", "全部年份", "radio button", [], ["checked"])

@@ -22,6 +22,7 @@ public:
         if (const AccessibleState* declared = this->declared())
             state = declared->applied(state);
         state.disabled = !item()->isEnabled();
+        // Qt 6.4's bridge to the accessibility bus does not pass this one on; it words the role "button menu".
         state.hasPopup = role() == QAccessible::ButtonMenu;
         return state;
     }
