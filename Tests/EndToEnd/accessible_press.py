@@ -36,9 +36,9 @@ def press(node):
 
 
 @contextlib.contextmanager
-def on_the_bus(program_path, display):
-    """The program on a display of its own, with accessibility on before its first screen is built and a study file
-    of complete settings: yields its root on the accessibility bus and the display's framebuffer."""
+def on_the_bus(program_path, display, **variables):
+    """The program on a display of its own, with accessibility on before its first screen is built, a study file
+    of complete settings and the environment `variables`: yields its root on the accessibility bus and its desktop."""
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
         study = folder / "study.json"
@@ -51,7 +51,7 @@ def on_the_bus(program_path, display):
             environment = {
                 "PATH": os.environ["PATH"], "LANG": "C.UTF-8", "DISPLAY": display, "HOME": name, "XDG_RUNTIME_DIR": name,
                 "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"], "TOVRA_STORE_PATH": str(study),
-                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **variables}
             with running(program_path, env=environment):
                 yield wait_for("the program is on the accessibility bus", program), Desktop(folder, environment)
 

@@ -2,16 +2,31 @@
 accessibility bus, with accessibility on before the first screen is built, when the control is first shown and
 after a change. Only accessible actions go in. Prints the table it read, and fails on the rows that are untrue.
 Needs a session bus of its own, as `run` gives it."""
+import http.server
 import os
 import pathlib
 import subprocess
 import sys
+import threading
 import time
 
 import pyatspi
 
 from accessible_press import on_the_bus, tree
 from first_day import wait_for
+
+# Holds the question bank's download back until the refresh has been read as running.
+RELEASED = threading.Event()
+
+
+class StillMirror(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        RELEASED.wait(60)
+        self.send_error(404)
+
+    def log_message(self, *_):
+        pass
+
 
 TOLD = ("checked", "selected", "expandable", "expanded", "collapsed", "sensitive")
 
@@ -111,6 +126,11 @@ def walk(reader):
     read("switch", "after a change", "每日檢查大綱、考情與公開題庫", "check box", ["checked"])
     press("每日檢查大綱、考情與公開題庫")
 
+    press("立即抓取")
+    read("disabled button", "while it runs", "抓取中…", "push button", [], ["sensitive"])
+    RELEASED.set()
+    read("disabled button", "after it ran", "立即抓取", "push button", ["sensitive"])
+
     press("匯出學習資料（JSON）")
     read("disabled button", "first show", "上一層", "push button", ["sensitive"])
     read("disabled button", "first show", "儲存", "push button", ["sensitive"])
@@ -178,7 +198,10 @@ def walk(reader):
 
 
 def main():
-    with on_the_bus(sys.argv[1], ":77") as (root, desktop):
+    mirror = http.server.ThreadingHTTPServer(("127.0.0.1", 0), StillMirror)
+    threading.Thread(target=mirror.serve_forever, daemon=True).start()
+    origin = f"http://127.0.0.1:{mirror.server_address[1]}"
+    with on_the_bus(sys.argv[1], ":79", TOVRA_BANK_CDN_HOST=origin, TOVRA_BANK_RAW_HOST=origin) as (root, desktop):
         os.environ.update(DISPLAY=desktop.environment["DISPLAY"], HOME=desktop.environment["HOME"])
         reader = Reader(root)
         walk(reader)
