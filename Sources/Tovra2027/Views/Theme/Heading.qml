@@ -5,6 +5,4 @@ Label {
     size: 16
     weight: Font.Bold
     design: Theme.Serif
-
-    Accessible.role: Accessible.Heading
 }
