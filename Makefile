@@ -33,6 +33,7 @@ screenshots: everything
 end-to-end: build
 	Tests/EndToEnd/run $(BIN)/Tovra2027
 	Tests/EndToEnd/run $(BIN)/Tovra2027 accessible_press.py
+	Tests/EndToEnd/run $(BIN)/Tovra2027 accessible_states.py
 	Tests/EndToEnd/run $(BIN)/Tovra2027 input_methods.py
 
 package: override PRESET = release

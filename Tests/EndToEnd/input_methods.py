@@ -10,6 +10,8 @@ import sys
 import tempfile
 import time
 
+from first_day import require_readable
+
 CASE, CASE_ID = "以法治保障民营经济发展", "case-business-environment"
 CARDS = "搜尋考點、規則、法條…"
 FIRST_CARD, FIRST_CARD_ID = "罪刑法定与刑法效力", "kp-criminal-law-01"
@@ -202,6 +204,7 @@ def clicks_while_composing(screen, read, composed):
 def quit(screen, process):
     screen.xdotool("key", "ctrl+q")
     wait_for("Ctrl+Q ends the program cleanly", lambda: process.poll() == 0)
+    require_readable(screen.environment)
 
 
 def opened_case(program, environment, screen, ready):
@@ -267,8 +270,7 @@ def traditional_query(program, environment):
         shown = wait_for("the query is typed", lambda: screen.text(QUESTIONS))
         count = wait_for("the count is on show", lambda: screen.has("顯示 "))
         print(f"  typed 'zhengju{{space}}' with Traditional output: {shown!r}, {count!r}", flush=True)
-        screen.xdotool("key", "ctrl+q")
-        wait_for("Ctrl+Q ends the program cleanly", lambda: process.poll() == 0)
+        quit(screen, process)
     return shown == "證據" and not count.startswith("顯示 0 /")
 
 

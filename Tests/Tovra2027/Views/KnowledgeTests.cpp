@@ -52,8 +52,10 @@ protected:
         screen.type(query);
     }
 
+    /// A rail button is told as selected, a chip as checked.
     bool isSelected(const QString& name) {
-        return QAccessible::queryAccessibleInterface(&screen.find(name))->state().selected;
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(&screen.find(name))->state();
+        return state.selected || state.checked;
     }
 
     /// The ids of the cards that are built.

@@ -66,7 +66,7 @@ TEST_F(Quiz, PracticeRecordsEachAnswerAsItIsSubmittedAndLocksIt) {
     EXPECT_FALSE(screen.has(previous));
     EXPECT_FALSE(screen.find(submit).isEnabled());
     screen.click(optionA);
-    EXPECT_TRUE(accessible(optionA).state().selected);
+    EXPECT_TRUE(accessible(optionA).state().checked);
     EXPECT_TRUE(screen.stored().progress.isEmpty());
     screen.click(submit);
     EXPECT_THAT(screen.texts(), IsSupersetOf({u"答對了"_s, u"正確答案：A"_s, u"已答 1"_s, u"來源：测试 · 虚构"_s}));
@@ -74,7 +74,7 @@ TEST_F(Quiz, PracticeRecordsEachAnswerAsItIsSubmittedAndLocksIt) {
     EXPECT_EQ(screen.stored().progress[u"q1"_s].correctCount, 1);
 
     screen.click(next);
-    EXPECT_FALSE(accessible(optionA).state().selected);
+    EXPECT_FALSE(accessible(optionA).state().checked);
     press("DA");
     screen.click(submit);
     EXPECT_THAT(screen.texts(),

@@ -280,4 +280,26 @@ TEST_F(Kit, TheAccessiblePressIsAClickWhereverAClickWouldCount) {
     }
 }
 
+TEST_F(Kit, AControlKeepsItsRoleAndStatesWhenAccessibilityComesOn) {
+    QQuickItem& page = place(R"(Page {
+        id: page
+        property bool done: true
+        Pressable { text: "任務"; AccessibleState.role: Accessible.CheckBox; AccessibleState.checked: page.done }
+        Pressable { text: "週"; AccessibleState.expanded: false }
+        Pressable { text: "提交"; enabled: false }
+    })");
+    // As when a screen reader starts: the button base sets its own role and unchecks itself.
+    QAccessible::setActive(true);
+    const auto told = [&](const QString& name) { return QAccessible::queryAccessibleInterface(&screen.find(name)); };
+    EXPECT_EQ(told(u"任務"_s)->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(told(u"任務"_s)->state().checkable && told(u"任務"_s)->state().checked);
+    EXPECT_TRUE(told(u"週"_s)->state().expandable && told(u"週"_s)->state().collapsed);
+    EXPECT_FALSE(told(u"週"_s)->state().expanded);
+    EXPECT_TRUE(told(u"提交"_s)->state().disabled);
+    EXPECT_FALSE(told(u"任務"_s)->state().disabled);
+    page.setProperty("done", false);
+    EXPECT_FALSE(told(u"任務"_s)->state().checked);
+    QAccessible::setActive(false);
+}
+
 } // namespace

@@ -51,9 +51,8 @@ ColumnLayout {
             onDoubleClicked: {}
 
             Layout.fillWidth: true
-            Accessible.role: Accessible.CheckBox
-            Accessible.checkable: true
-            Accessible.checked: isTicked
+            AccessibleState.role: Accessible.CheckBox
+            AccessibleState.checked: isTicked
 
             contentItem: MarkedRow {
                 symbol: point.isTicked ? "checkmark.square.fill" : "square"

@@ -13,7 +13,7 @@ Page {
         spacing: 6
 
         Label { text: dashboard.todayString; size: 11; weight: Font.DemiBold; tracking: 1.4; color: Theme.gold }
-        Heading { text: dashboard.greeting; size: 32 }
+        Heading { text: dashboard.greeting; size: 32; Accessible.role: Accessible.Heading }
         Paragraph { text: "先完成今日任務，再回看錯題；穩定節奏比一次刷很多題更重要。"; color: Theme.secondaryText }
     }
 

@@ -36,7 +36,7 @@ Card {
                 compact: true
                 onClicked: root.startRequested(true)
                 Layout.alignment: Qt.AlignRight
-                Accessible.description: root.title
+                Accessible.name: root.title + " " + text
             }
             FilledButtonStyle {
                 symbol: "flag.checkered"
@@ -44,7 +44,7 @@ Card {
                 compact: true
                 onClicked: root.startRequested(false)
                 Layout.alignment: Qt.AlignRight
-                Accessible.description: root.title
+                Accessible.name: root.title + " " + text
             }
         }
     }

@@ -14,6 +14,6 @@ PlainButton {
     surface.fill: selected ? Theme.navy : Theme.cardBackground
     surface.stroke: selected ? "transparent" : Theme.strokeColor
 
-    Accessible.role: Accessible.PageTab
+    AccessibleState.role: Accessible.PageTab
     Accessible.selected: selected
 }

@@ -55,6 +55,12 @@ QStringList PastQuestionsViewModel::yearTitles() {
     return titles;
 }
 
+QStringList PastQuestionsViewModel::yearNames() {
+    QStringList names = yearTitles();
+    names.first() = u"全部年份"_s;
+    return names;
+}
+
 QString PastQuestionsViewModel::countLine() const {
     return u"顯示 %1 題"_s.arg(Format::outOf(m_rows.rowCount(), m_questions.size()));
 }

@@ -15,6 +15,8 @@ class PastQuestionsViewModel : public ViewModel {
     Q_PROPERTY(int subjectChoice READ subjectChoice NOTIFY changed FINAL)
     Q_PROPERTY(QString subjectLabel READ subjectLabel NOTIFY changed FINAL)
     Q_PROPERTY(QStringList yearTitles READ yearTitles CONSTANT FINAL)
+    /// The chips' accessible names: their first, "全部", alone would not tell this row from the others.
+    Q_PROPERTY(QStringList yearNames READ yearNames CONSTANT FINAL)
     Q_PROPERTY(int yearChoice READ yearChoice NOTIFY changed FINAL)
     Q_PROPERTY(int kindChoice READ kindChoice NOTIFY changed FINAL)
     Q_PROPERTY(int paperChoice READ paperChoice NOTIFY changed FINAL)
@@ -33,6 +35,7 @@ public:
     int subjectChoice() const { return m_choices.subject; }
     QString subjectLabel() const;
     static QStringList yearTitles();
+    static QStringList yearNames();
     int yearChoice() const { return m_choices.year; }
     int kindChoice() const { return m_choices.kind; }
     int paperChoice() const { return m_choices.paper; }

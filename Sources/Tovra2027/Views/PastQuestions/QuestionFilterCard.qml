@@ -34,6 +34,7 @@ Card {
         Label { text: "年份"; size: 11; weight: Font.DemiBold }
         ChipRow {
             titles: root.bank.yearTitles
+            names: root.bank.yearNames
             currentIndex: root.bank.yearChoice
             onChosen: index => root.bank.chooseYear(index)
         }
@@ -45,12 +46,14 @@ Card {
         Label { text: "題型"; size: 11; weight: Font.DemiBold }
         ChipRow {
             titles: ["全部", "單選", "多選"]
+            names: ["全部題型", "單選", "多選"]
             currentIndex: root.bank.kindChoice
             onChosen: index => root.bank.chooseKind(index)
         }
         Label { text: "卷別"; size: 11; weight: Font.DemiBold; Layout.leftMargin: 10 }
         ChipRow {
             titles: ["全部", "卷一", "卷二"]
+            names: ["全部卷別", "卷一", "卷二"]
             currentIndex: root.bank.paperChoice
             onChosen: index => root.bank.choosePaper(index)
         }

@@ -19,7 +19,7 @@ Pressable {
     surface.stroke: Theme.strokeColor
     surface.strokeWidth: 0.7
 
-    Accessible.role: Accessible.ButtonMenu
+    AccessibleState.role: Accessible.ButtonMenu
 
     contentItem: RowLayout {
         spacing: 7

@@ -16,8 +16,8 @@ Pressable {
     surface.fill: Qt.alpha(Theme.insetBackground, isDone ? 0.45 : 1)
 
     Layout.fillWidth: true
-    Accessible.role: Accessible.CheckBox
-    Accessible.checked: isDone
+    AccessibleState.role: Accessible.CheckBox
+    AccessibleState.checked: isDone
 
     contentItem: MarkedRow {
         symbol: root.isDone ? "checkmark.circle.fill" : "circle"

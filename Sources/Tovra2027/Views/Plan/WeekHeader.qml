@@ -14,8 +14,7 @@ Pressable {
     surface.radius: 16
 
     Layout.fillWidth: true
-    Accessible.checkable: true
-    Accessible.checked: isOpen
+    AccessibleState.expanded: isOpen
 
     contentItem: RowLayout {
         spacing: 12

@@ -10,6 +10,7 @@ Pressable {
     required property bool selected
     required property bool correct
     required property bool revealed
+    required property bool multiple
 
     readonly property bool showsCorrect: revealed && correct
 
@@ -30,7 +31,8 @@ Pressable {
     onDoubleClicked: {}
 
     Layout.fillWidth: true
-    Accessible.selected: selected
+    AccessibleState.role: multiple ? Accessible.CheckBox : Accessible.RadioButton
+    AccessibleState.checked: selected
 
     contentItem: RowLayout {
         spacing: 11

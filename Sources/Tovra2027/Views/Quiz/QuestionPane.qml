@@ -34,6 +34,7 @@ Card {
 
             OptionButton {
                 revealed: root.question.isRevealed
+                multiple: root.question.isMultiple
                 onClicked: root.question.select(label)
             }
         }

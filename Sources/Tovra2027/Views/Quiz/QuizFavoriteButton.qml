@@ -19,8 +19,8 @@ PlainButton {
     onHoveredChanged: hovered ? rest.restart() : rest.stop()
 
     Accessible.name: "收藏題目"
-    Accessible.checkable: true
-    Accessible.checked: isFavorite
+    AccessibleState.checkable: true
+    AccessibleState.checked: isFavorite
 
     Timer {
         id: rest

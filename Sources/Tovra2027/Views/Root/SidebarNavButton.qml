@@ -9,6 +9,7 @@ Pressable {
     required property string symbol
     required property bool selected
     required property string badge
+    required property string description
 
     text: title
     horizontalPadding: 11
@@ -18,7 +19,9 @@ Pressable {
     surface.fill: Qt.alpha("white", selected ? 0.1 : hovered ? 0.045 : 0)
 
     Layout.fillWidth: true
+    AccessibleState.role: Accessible.PageTab
     Accessible.selected: selected
+    Accessible.description: description
 
     contentItem: RowLayout {
         spacing: 10

@@ -10,6 +10,7 @@ SidebarViewModel::SidebarViewModel()
           {"symbol", &Entry::symbol},
           {"selected", [this](const Entry& entry) { return entry.section == app().section(); }},
           {"badge", [this](const Entry& entry) { return badge(entry); }},
+          {"description", [this](const Entry& entry) { return description(entry); }},
       } {}
 
 const QList<SidebarViewModel::Entry>& SidebarViewModel::entries() {
@@ -47,7 +48,16 @@ void SidebarViewModel::select(int index) {
     app().setSection(entries()[index].section);
 }
 
+qsizetype SidebarViewModel::wrongCount(const Entry& entry) const {
+    return entry.section == AppSection::objective ? app().store().wrongQuestionIDs().size() : 0;
+}
+
 QString SidebarViewModel::badge(const Entry& entry) const {
-    const qsizetype wrong = entry.section == AppSection::objective ? app().store().wrongQuestionIDs().size() : 0;
+    const qsizetype wrong = wrongCount(entry);
     return wrong > 0 ? QString::number(wrong) : QString();
+}
+
+QString SidebarViewModel::description(const Entry& entry) const {
+    const qsizetype wrong = wrongCount(entry);
+    return wrong > 0 ? u"錯題 %1 題"_s.arg(wrong) : QString();
 }

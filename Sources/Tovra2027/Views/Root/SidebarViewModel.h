@@ -41,7 +41,10 @@ private:
     };
 
     static const QList<Entry>& entries();
+    qsizetype wrongCount(const Entry& entry) const;
     QString badge(const Entry& entry) const;
+    /// What the badge tells, for assistive technology: its number alone says nothing.
+    QString description(const Entry& entry) const;
     void update() override { m_sections.assign(entries()); }
 
     RowModel<Entry> m_sections;

@@ -21,7 +21,7 @@ TextField {
         FocusRing {
             visible: root.activeFocus
             radius: 10
-            stroke: root.isWrong ? Theme.orange : Theme.gold
+            stroke: root.isWrong ? Theme.orange : Theme.focusRing
         }
     }
 }

@@ -39,10 +39,9 @@ Box {
 
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true
-                Accessible.role: Accessible.RadioButton
+                AccessibleState.role: Accessible.RadioButton
+                AccessibleState.checked: isSelected
                 Accessible.description: "每日目標"
-                Accessible.checkable: true
-                Accessible.checked: isSelected
             }
         }
     }

@@ -10,9 +10,8 @@ Pressable {
 
     surface.radius: 10
 
-    Accessible.role: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: isOn
+    AccessibleState.role: Accessible.CheckBox
+    AccessibleState.checked: isOn
 
     contentItem: RowLayout {
         spacing: 8

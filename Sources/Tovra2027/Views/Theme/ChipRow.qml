@@ -4,11 +4,13 @@ import QtQuick
 import QtQuick.Layouts
 import Tovra
 
-// One `FilterChip` for each title, of which the one at `currentIndex` is selected.
+// One `FilterChip` for each title, of which the one at `currentIndex` is selected. A chip is named by its title,
+// or by its entry in `names` where a title alone does not tell one row's chips from another's.
 RowLayout {
     id: root
 
     required property var titles
+    property var names: titles
     required property int currentIndex
 
     signal chosen(int index)
@@ -24,6 +26,7 @@ RowLayout {
 
             title: modelData
             isSelected: index === root.currentIndex
+            Accessible.name: root.names[index]
             onClicked: root.chosen(index)
         }
     }

@@ -16,5 +16,6 @@ PlainButton {
     surface.stroke: isSelected ? "transparent" : Theme.strokeColor
     surface.strokeWidth: 0.7
 
-    Accessible.selected: isSelected
+    AccessibleState.role: Accessible.RadioButton
+    AccessibleState.checked: isSelected
 }

@@ -5,6 +5,6 @@ import Tovra
 Surface {
     anchors.fill: parent
     anchors.margins: -2
-    stroke: Theme.gold
+    stroke: Theme.focusRing
     strokeWidth: 2
 }

@@ -19,9 +19,11 @@ ColumnLayout {
         tracking: 1.6
         color: Theme.gold
     }
+    // A page's title, which a reader can jump to.
     Heading {
         id: title
         size: 30
+        Accessible.role: Accessible.Heading
     }
     Paragraph {
         id: subtitle

@@ -19,6 +19,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY schemeChanged)
     Q_PROPERTY(QColor insetBackground READ insetBackground NOTIFY schemeChanged)
     Q_PROPERTY(QColor fieldBackground READ fieldBackground NOTIFY schemeChanged)
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY schemeChanged)
 
     Q_PROPERTY(QColor navy READ navy CONSTANT)
     Q_PROPERTY(QColor navyDeep READ navyDeep CONSTANT)
@@ -46,6 +47,9 @@ public:
     QColor secondaryText() const { return isDark() ? 0xA7B2C5 : 0x6E685D; }
     QColor insetBackground() const { return isDark() ? 0x18263B : 0xFBF6EC; }
     QColor fieldBackground() const { return isDark() ? 0x0F1929 : 0xF0E8D9; }
+    /// A gold that stands out 3:1 from every background a control lies on, the paper ones and the sidebar's navy:
+    /// the palette's gold reaches only 1.9:1 on the light scheme's paper.
+    QColor focusRing() const { return isDark() ? Palette::gold : QColor(0x9A7A36); }
 
     static QColor navy() { return Palette::navy; }
     static QColor navyDeep() { return Palette::navyDeep; }

@@ -12,6 +12,6 @@ PlainButton {
 
     Layout.margins: -padding
     Layout.alignment: Qt.AlignTop
-    Accessible.role: Accessible.Link
+    AccessibleState.role: Accessible.Link
     Accessible.name: "開啟來源：" + title
 }

@@ -79,7 +79,7 @@ ColumnLayout {
                     padding: 3
                     onClicked: root.toggled()
                     Layout.margins: -padding
-                    Accessible.description: root.title
+                    Accessible.name: text + "：" + root.title
                 }
                 PlainButton {
                     visible: root.link !== ""
@@ -89,8 +89,8 @@ ColumnLayout {
                     padding: 3
                     onClicked: root.opened()
                     Layout.margins: -padding
-                    Accessible.role: Accessible.Link
-                    Accessible.description: root.title
+                    AccessibleState.role: Accessible.Link
+                    Accessible.name: text + "：" + root.title
                 }
                 Repeater {
                     model: root.tags
