@@ -108,12 +108,15 @@ StudyPlan make(Instant objectiveDate, Instant subjectiveDate, const QMap<QString
 std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant objectiveDate,
                                  Instant standardObjectiveDate, Instant now, const Calendar& calendar) {
     // Week ids sort by date, so the last one that qualifies is the latest.
+    QDate ticked;
     QDate first;
     for (auto week = planChecks.begin(); week != planChecks.end(); ++week) {
         const QDate start = week.key().startsWith(u"obj-") ? DateKey::date(week.key().sliced(4)) : QDate();
         const std::optional<int> position = tickedPosition(week.value());
-        if (position && start.dayOfWeek() == Qt::Monday)
+        if (position && start.dayOfWeek() == Qt::Monday) {
+            ticked = start;
             first = start.addDays(qint64{-7} * *position);
+        }
     }
     if (!first.isValid() || first > monday(now, calendar))
         return std::nullopt;
@@ -125,7 +128,9 @@ std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, I
         QDate previous = standard.addYears(-std::max(standard.year() - bound.year(), 0));
         if (previous >= bound)
             previous = previous.addYears(-1);
-        if (previous.isValid() && first <= monday(previous))
+        // What counts is when the tick was made: a plan that began before that exam and went on after it is one
+        // toward a later sitting.
+        if (previous.isValid() && ticked <= monday(previous))
             return std::nullopt;
     }
     return calendar.startOfDay(first);

@@ -118,11 +118,13 @@ TEST(StudyPlanGenerator, TheFirstWeekComesFromTheLatestObjectiveTick) {
         {{{u"obj-2027-02-01"_s, {u"obj-0-t1"_s}}, {u"obj-2027-02-22"_s, {}}}, u"2027-02-01"_s},
         {{{u"obj-2027-02-22"_s, {u"obj-10-t1"_s, u"obj-2-t1"_s}}}, u"2026-12-14"_s},
         {{{u"subj-2027-02-22"_s, {u"subj-2027-02-22-t1"_s}}}, {}},
-        // Not after the current week, and not in or before the week of the objective exam on 2026-09-11.
+        // Not after the current week, and not ticked in or before the week of the objective exam on 2026-09-11,
+        // though a plan ticked later may have begun then.
         {{{u"obj-2027-03-08"_s, {u"obj-1-t1"_s}}}, u"2027-03-01"_s},
         {{{u"obj-2027-03-08"_s, {u"obj-0-t1"_s}}}, {}},
-        {{{u"obj-2027-03-01"_s, {u"obj-24-t1"_s}}}, u"2026-09-14"_s},
-        {{{u"obj-2027-03-01"_s, {u"obj-25-t1"_s}}}, {}},
+        {{{u"obj-2027-03-01"_s, {u"obj-25-t1"_s}}}, u"2026-09-07"_s},
+        {{{u"obj-2026-09-07"_s, {u"obj-0-t1"_s}}}, {}},
+        {{{u"obj-2026-09-07"_s, {u"obj-16-t1"_s}}}, {}},
         {{{u"obj-2025-06-02"_s, {u"obj-3-t1"_s, u"obj-3-t2"_s}}}, {}},
         // Ids that no plan makes.
         {{{u"obj-2027-02-23"_s, {u"obj-0-t1"_s}}, {u"obj-"_s, {u"obj-0-t1"_s}}}, {}},
@@ -163,4 +165,11 @@ TEST(StudyPlanGenerator, APlanStartsAfterTheWeekOfThePreviousSittingsObjectiveEx
                                           exams().objectiveDate, at(row.now + u" 09:00"_s), Fixtures::beijing());
         EXPECT_EQ(found, row.anchors ? std::optional(first) : std::nullopt) << row.name;
     }
+
+    // A plan toward 2028 that began before the exam of 2027 and was ticked after it goes on.
+    const QMap<QString, QStringList> goingOn{{u"obj-2027-05-31"_s, {u"obj-0-t1"_s}},
+                                             {u"obj-2027-09-13"_s, {u"obj-15-t1"_s}}};
+    EXPECT_EQ(StudyPlanGenerator::firstWeek(goingOn, at(u"2028-09-16 12:00"_s), exams().objectiveDate,
+                                            at(u"2027-09-20 09:00"_s), Fixtures::beijing()),
+              at(u"2027-05-31 00:00"_s));
 }
