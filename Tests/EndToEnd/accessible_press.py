@@ -1,5 +1,6 @@
 """Assistive technology presses the sidebar of the real program: only accessible actions go in, and only the
 accessible tree and pixels come out. Needs a session bus of its own, as `run` gives it."""
+import contextlib
 import json
 import os
 import pathlib
@@ -34,30 +35,36 @@ def press(node):
     actions.doAction([actions.getName(index) for index in range(actions.nActions)].index("Press"))
 
 
-def main():
+@contextlib.contextmanager
+def accessible_program(display):
+    """The real program on a display of its own, with a fresh study file and accessibility active before its first
+    screen is built; yields its accessible application and the display."""
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
         study = folder / "study.json"
         study.write_text(json.dumps({"settings": {"objectiveDate": 842356800, "subjectiveDate": 845467200,
                                                   "dailyQuestionGoal": 30, "autoRefresh": False}}))
-        xvfb = ("Xvfb", ":78", "-displayfd", "1", "-screen", "0", "1240x820x24", "-fbdir", name, "-noreset",
+        xvfb = ("Xvfb", display, "-displayfd", "1", "-screen", "0", "1240x820x24", "-fbdir", name, "-noreset",
                 "-nolisten", "unix")
-        with running(*xvfb, stdout=subprocess.PIPE) as display:
-            display.stdout.readline()
+        with running(*xvfb, stdout=subprocess.PIPE) as server:
+            server.stdout.readline()
             environment = {
-                "PATH": os.environ["PATH"], "LANG": "C.UTF-8", "DISPLAY": ":78", "HOME": name, "XDG_RUNTIME_DIR": name,
+                "PATH": os.environ["PATH"], "LANG": "C.UTF-8", "DISPLAY": display, "HOME": name, "XDG_RUNTIME_DIR": name,
                 "DBUS_SESSION_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"], "TOVRA_STORE_PATH": str(study),
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
-            desktop = Desktop(folder, environment)
             with running(sys.argv[1], env=environment):
-                root = wait_for("the program is on the accessibility bus", program)
-                for button, caption in (("考情更新", "EXAM INTELLIGENCE"), ("設定", "SETTINGS")):
-                    target = wait_for(f"the sidebar offers {button}", lambda: named(root, button, pyatspi.ROLE_PUSH_BUTTON))
-                    wait_for("the screen stands still", desktop.is_still)
-                    before = desktop.framebuffer.read_bytes()
-                    press(target)
-                    wait_for(f"pressing {button} opens {caption}", lambda: named(root, caption, pyatspi.ROLE_LABEL))
-                    wait_for("and the window shows it", lambda: desktop.framebuffer.read_bytes() != before)
+                yield wait_for("the program is on the accessibility bus", program), Desktop(folder, environment)
+
+
+def main():
+    with accessible_program(":78") as (root, desktop):
+        for button, caption in (("考情更新", "EXAM INTELLIGENCE"), ("設定", "SETTINGS")):
+            target = wait_for(f"the sidebar offers {button}", lambda: named(root, button, pyatspi.ROLE_PUSH_BUTTON))
+            wait_for("the screen stands still", desktop.is_still)
+            before = desktop.framebuffer.read_bytes()
+            press(target)
+            wait_for(f"pressing {button} opens {caption}", lambda: named(root, caption, pyatspi.ROLE_LABEL))
+            wait_for("and the window shows it", lambda: desktop.framebuffer.read_bytes() != before)
 
 
 if __name__ == "__main__":
