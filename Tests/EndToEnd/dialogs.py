@@ -6,28 +6,30 @@ import time
 
 import pyatspi
 
-from accessible_press import accessible_program, press, tree
+from accessible_press import accessible_program, press
 from first_day import wait_for
-from screen_focus import focused
+from screen_focus import focused, nodes, passes
 
 DIALOGS = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
 
 
 def within(node, ancestor):
-    while node is not None:
-        if node == ancestor:
-            return True
-        node = node.parent
-    return False
+    def up(node):
+        while node is not None:
+            if node == ancestor:
+                return True
+            node = node.parent
+        return False
+    return passes(up, node)
 
 
 def showing_beneath(root, dialog):
     """The controls and texts that a reader still finds on show outside the dialog. The window's panes hold the
     dialog, and an empty alert is where toasts appear."""
-    return [node for node in tree(root) if node.getState().contains(pyatspi.STATE_SHOWING)
-            and node.getRole() not in (pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME, pyatspi.ROLE_LAYERED_PANE)
-            and not (node.getRole() == pyatspi.ROLE_ALERT and not node.name)
-            and not within(node, dialog) and not within(dialog, node)]
+    return [node for node in nodes(root) if passes(lambda each: each.getState().contains(pyatspi.STATE_SHOWING)
+            and each.getRole() not in (pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME, pyatspi.ROLE_LAYERED_PANE)
+            and not (each.getRole() == pyatspi.ROLE_ALERT and not each.name)
+            and not within(each, dialog) and not within(dialog, each), node)]
 
 
 def do(node, action):
@@ -41,16 +43,17 @@ class Session:
 
     def find(self, name, roles=(pyatspi.ROLE_PUSH_BUTTON,)):
         return wait_for(f"the program shows {name}", lambda: next(
-            (node for node in tree(self.root) if node.getRole() in roles and node.name.startswith(name)), None))
+            (node for node in nodes(self.root)
+             if passes(lambda each: each.getRole() in roles and each.name.startswith(name), node)), None))
 
     def key(self, key):
         self.desktop.xdotool("key", key)
 
     def closed_off(self, title, beneath):
         """The dialog named `title` is open, closes off `beneath` and everything else, and keeps the focus."""
-        dialog = self.find(title, DIALOGS)
-        wait_for(f"{title} is the outermost dialog of its name", lambda: dialog.parent.getRole() not in DIALOGS
-                 or dialog.parent.name != title)
+        dialog = wait_for(f"the outermost dialog is named {title}", lambda: next(
+            (node for node in nodes(self.root) if passes(lambda each: each.getRole() in DIALOGS and each.name == title
+                                                         and each.parent.getRole() not in DIALOGS, node)), None))
         wait_for(f"nothing beneath {title} is on show", lambda: not showing_beneath(self.root, dialog))
         wait_for(f"{title} has the focus", lambda: within(focused(self.root), dialog))
 
@@ -63,8 +66,8 @@ class Session:
         return dialog
 
     def gone(self, title):
-        wait_for(f"{title} closes", lambda: not any(node.getRole() in DIALOGS and node.name == title
-                                                    for node in tree(self.root)))
+        wait_for(f"{title} closes", lambda: not any(
+            passes(lambda each: each.getRole() in DIALOGS and each.name == title, node) for node in nodes(self.root)))
 
 
 def main():
@@ -97,7 +100,7 @@ def main():
         session.key("Return")
         session.gone("確認交卷？")
         wait_for("Return kept the paper", lambda: session.find("交卷") and not any(
-            node.name.startswith("本次模考") for node in tree(root)))
+            passes(lambda each: each.name.startswith("本次模考"), node) for node in nodes(root)))
 
         press(session.find("交卷"))
         session.closed_off("確認交卷？", beneath)

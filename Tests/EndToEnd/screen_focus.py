@@ -7,28 +7,41 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from accessible_press import accessible_program, press, tree
+
+
+def passes(test, node):
+    """Whether `node` passes `test`; a node that went while it was read passes nothing."""
+    try:
+        return test(node)
+    except GLib.GError:
+        return False
+
+
+def nodes(root):
+    """The tree as it is; a part that goes while it is walked is walked again."""
+    while True:
+        try:
+            return list(tree(root))
+        except GLib.GError:
+            time.sleep(0.05)
 
 
 def focused(root):
     """The innermost node that has the focus: the focus scopes around it have it too."""
     found = None
-    for node in tree(root):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
+    for node in nodes(root):
+        if passes(lambda each: each.getState().contains(pyatspi.STATE_FOCUSED), node):
             found = node
     return found
 
 
 def following(root, node):
     """The node that comes after `node` in reading order."""
-    nodes = list(tree(root))
-    return nodes[nodes.index(node) + 1]
-
-
-def preceding(root, node):
-    nodes = list(tree(root))
-    return nodes[nodes.index(node) - 1]
+    walked = nodes(root)
+    return walked[walked.index(node) + 1]
 
 
 class Walk:
@@ -41,7 +54,7 @@ class Walk:
         """The first node that passes `test`, once the program shows one."""
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline:
-            if found := next((node for node in tree(self.root) if test(node)), None):
+            if found := next((node for node in nodes(self.root) if passes(test, node)), None):
                 return found
             time.sleep(0.05)
         sys.exit("FAILED: the program never showed the node sought")
@@ -52,10 +65,10 @@ class Walk:
     def expect(self, change, what, test):
         """Waits a while for the focus to pass `test`; a wrong focus is noted, and the walk goes on."""
         deadline = time.monotonic() + 10
-        while not ((node := focused(self.root)) and test(node)) and time.monotonic() < deadline:
+        while not ((node := focused(self.root)) and passes(test, node)) and time.monotonic() < deadline:
             time.sleep(0.1)
         seen = "nothing" if node is None else f"{node.getRoleName()} {node.name!r}"
-        verdict = "ok" if node and test(node) else "WRONG"
+        verdict = "ok" if node and passes(test, node) else "WRONG"
         print(f"{verdict}: after {change} the focus is on {seen}" + (f", {node.description!r}" if node and node.description else ""),
               flush=True)
         if verdict != "ok":
@@ -68,8 +81,8 @@ class Walk:
     def step(self):
         """The button that submits and leads on, which ends the question's buttons."""
         self.node(lambda node: node.name.startswith("選項 A "))
-        return [node for node in tree(self.root) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                and node.name in ("提交答案", "下一題", "查看結果")][-1]
+        return [node for node in nodes(self.root) if passes(lambda each: each.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                and each.name in ("提交答案", "下一題", "查看結果"), node)][-1]
 
     def submit(self):
         """Chooses A and submits it, once the choice has reached the program."""
@@ -87,8 +100,9 @@ class Walk:
             self.expect(change, "the verdict told by the button that leads on",
                                   lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON
                                   and node.name in ("下一題", "查看結果") and "正確答案：" in node.description)
-            step = self.step()
-            if step.description.startswith("答錯了") or step.name != "下一題":
+            wrong = any(passes(lambda each: each.getRole() == pyatspi.ROLE_LABEL and each.name == "答錯了", node)
+                        for node in nodes(self.root))
+            if wrong or self.step().name != "下一題":
                 return
             self.press("下一題")
 
@@ -137,12 +151,10 @@ def main():
         row = walk.node(lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name in titles)
         name = row.name
         press(row)
-        walk.expect("opening a case", "the first paragraph of the case",
-                    lambda node: node.getRole() == pyatspi.ROLE_LABEL and preceding(root, node).name == "案情")
+        # The answer is written at once; the case text is read from the pane beside it.
+        walk.expect("opening a case", "the answer's editor",
+                    lambda node: node.getState().contains(pyatspi.STATE_EDITABLE) and node.name == "作答內容")
         editor = walk.node(lambda node: node.getState().contains(pyatspi.STATE_EDITABLE))
-        actions = editor.queryAction()
-        actions.doAction([actions.getName(index) for index in range(actions.nActions)].index("SetFocus"))
-        walk.node(lambda node: node == editor and node.getState().contains(pyatspi.STATE_FOCUSED))
         desktop.xdotool("type", "--delay", "20", "answer")
         walk.node(lambda node: node == editor and "answer" in node.queryText().getText(0, -1))
         walk.press("交卷並對照")

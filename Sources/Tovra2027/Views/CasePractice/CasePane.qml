@@ -46,16 +46,11 @@ ScrollArea {
         model: root.item.facts
 
         SelectableParagraph {
-            id: fact
-
             required property string modelData
-            required property int index
 
             text: modelData
             size: 12
             lineSpacing: 6
-            // The case is announced from its first paragraph when it opens.
-            Component.onCompleted: if (index === 0) FocusTrail.land(fact)
         }
     }
 

@@ -33,7 +33,7 @@ QString QuizResultViewModel::summary() const {
 
 QString QuizResultViewModel::spokenSummary() const {
     return u"%1：正確率 %2，%3，%4，%5，%6"_s.arg(isExam() ? u"本次模考"_s : u"本組練習"_s, percent(), summary(),
-                                               correctText(), wrongText(), unansweredText());
+                                                  correctText(), wrongText(), unansweredText());
 }
 
 void QuizResultViewModel::redoWrong() {

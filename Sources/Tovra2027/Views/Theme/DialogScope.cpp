@@ -3,6 +3,7 @@
 #include "Tovra2027/Views/Theme/AccessibleOf.h"
 #include "Tovra2027/Views/Theme/ModalGuard.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -41,10 +42,15 @@ QQuickItem* DialogScope::frame() const {
 }
 
 void DialogScope::nameDialog() const {
-    if (const QQuickItem* dialog = frame()) {
-        if (QObject* accessible = accessibleOf(*dialog))
-            accessible->setProperty("name", m_name);
-    }
+    QQuickItem* dialog = frame();
+    const auto* content = m_popup ? m_popup->property("contentItem").value<QQuickItem*>() : nullptr;
+    const QObject* model = content ? accessibleOf(*content) : nullptr;
+    if (!dialog || !model)
+        return;
+    // The frame's own are made only when assistive technology first asks for them, which may be later.
+    const QQmlAttachedPropertiesFunc make = qmlAttachedPropertiesFunction(dialog, model->metaObject());
+    if (QObject* accessible = qmlAttachedPropertiesObject(dialog, make, true))
+        accessible->setProperty("name", m_name);
 }
 
 void DialogScope::open() {

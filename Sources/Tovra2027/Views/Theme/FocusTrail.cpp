@@ -100,6 +100,7 @@ void FocusTrail::arrive(QQuickItem* area) {
 
 void FocusTrail::leave(QQuickItem* area) {
     if (area && area == m_area) {
+        m_seeking.stop();
         m_opener = m_pressed;
         // Sought all the same, so that the focus does not stay on the window.
         if (!m_opener)
@@ -114,6 +115,12 @@ void FocusTrail::seek() {
     }
     if (!m_area->window())
         return;
+    // A quiz or a case that covers the window again first disables what it covers.
+    if (!m_area->isEnabled()) {
+        m_seeking.stop();
+        m_opener.reset();
+        return;
+    }
     QQuickItem* found = nullptr;
     QQuickItem* first = nullptr;
     int rank = 0;
