@@ -35,6 +35,8 @@ end-to-end: build
 	Tests/EndToEnd/run $(BIN)/Tovra2027 accessible_press.py
 	Tests/EndToEnd/run $(BIN)/Tovra2027 accessible_states.py
 	Tests/EndToEnd/run $(BIN)/Tovra2027 input_methods.py
+	Tests/EndToEnd/run $(BIN)/Tovra2027 screen_focus.py
+	Tests/EndToEnd/run $(BIN)/Tovra2027 dialogs.py
 
 package: override PRESET = release
 package: build

@@ -174,12 +174,12 @@ TEST_F(Quiz, LettersWorkWhereverTheFocusHasGoneButNotUnderAnAlert) {
 
     screen.click(next);
     screen.click(next);
-    EXPECT_EQ(screen.focusedName(), handIn) << "the last question has no next";
+    EXPECT_EQ(screen.focusedName(), u"题干 q3"_s) << "each question is announced from its stem";
     press("C");
     EXPECT_EQ(selected(), u"C"_s);
     screen.click(previous);
     screen.click(previous);
-    EXPECT_EQ(screen.focusedName(), next) << "the first question has no previous";
+    EXPECT_EQ(screen.focusedName(), u"题干 q1"_s);
 
     for (const QString& opener : {handIn, u"退出"_s}) {
         screen.click(opener);
@@ -263,6 +263,24 @@ TEST_F(Quiz, AnExamRecordsNothingUntilItIsHandedIn) {
     const QString review = u"1|刑法|2020 · 單項選擇|题干 q1|你的答案：B|正確答案：A|"
                            u"2|刑法|2020 · 單項選擇|题干 q3|你的答案：未作答|正確答案：B"_s;
     EXPECT_TRUE(screen.texts().join(u'|').contains(review)) << screen.texts().join(u'|').toStdString();
+    EXPECT_EQ(screen.stored().progress.size(), 3);
+}
+
+TEST_F(Quiz, ReturnAndEnterAnswerAnAlertWithItsFocusedButtonOnceWhenHeld) {
+    begin(PracticeMode::exam);
+    screen.click(handIn);
+    screen.press(Qt::Key_Return);
+    EXPECT_FALSE(screen.has(u"確認交卷？"_s)) << "Return on 繼續檢查 goes back to the paper";
+    EXPECT_FALSE(session->isFinished());
+
+    screen.click(handIn);
+    screen.press(Qt::Key_Tab);
+    ASSERT_EQ(screen.focusedName(), u"確認交卷"_s);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, u"\r"_s, true);
+    QCoreApplication::sendEvent(&screen.window(), &held);
+    EXPECT_FALSE(session->isFinished()) << "a repeat is no press of its own";
+    screen.press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(session->isFinished());
     EXPECT_EQ(screen.stored().progress.size(), 3);
 }
 

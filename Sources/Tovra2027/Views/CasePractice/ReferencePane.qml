@@ -13,7 +13,7 @@ ScrollArea {
     spacing: 16
 
     // Not the button: a second press of the key that handed in would start the answer again.
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: FocusTrail.land(heading)
     Keys.onTabPressed: write.forceActiveFocus(Qt.TabFocusReason)
 
     RowLayout {
@@ -22,7 +22,7 @@ ScrollArea {
         ColumnLayout {
             spacing: 3
 
-            Heading { text: "參考要點"; size: 17 }
+            Heading { id: heading; text: "參考要點"; size: 17 }
             Paragraph { text: "學習整理，非官方評分標準；不同機構可能存在不同結論。"; size: 9; color: Theme.secondaryText }
         }
         SoftButtonStyle {

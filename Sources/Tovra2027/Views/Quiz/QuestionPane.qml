@@ -11,6 +11,7 @@ Card {
     required property QuestionPaneViewModel question
 
     readonly property alias explanation: explanation
+    readonly property alias stem: stem
 
     padding: 22
     spacing: 16
@@ -24,7 +25,7 @@ Card {
         Spacer {}
         Label { text: root.question.provenance; size: 9; color: Theme.secondaryText }
     }
-    SelectableParagraph { text: root.question.stem; size: 15; weight: Font.Medium; lineSpacing: 6 }
+    SelectableParagraph { id: stem; text: root.question.stem; size: 15; weight: Font.Medium; lineSpacing: 6 }
     DividerLine {}
     ColumnLayout {
         spacing: 9

@@ -23,6 +23,12 @@ QString QuestionPaneViewModel::provenance() const {
     return m_question.id.startsWith(u"remote-") ? u"公開題庫 · 非官方"_s : u"自編練習題 · 非官方"_s;
 }
 
+QString QuestionPaneViewModel::verdict() const {
+    if (!isRevealed())
+        return {};
+    return isCorrect() ? u"答對了，%1"_s.arg(correctAnswer()) : u"答錯了，%1，%2"_s.arg(correctAnswer(), yourAnswer());
+}
+
 bool QuestionPaneViewModel::isCorrect() const {
     return QuestionGrader::isCorrect(m_question, session().currentSelected());
 }

@@ -24,6 +24,8 @@ class QuestionPaneViewModel : public QuizSessionViewModel {
     Q_PROPERTY(bool isCorrect READ isCorrect NOTIFY changed FINAL)
     Q_PROPERTY(QString correctAnswer READ correctAnswer NOTIFY changed FINAL)
     Q_PROPERTY(QString yourAnswer READ yourAnswer NOTIFY changed FINAL)
+    /// The explanation's verdict in words, for assistive technology; empty until the answer is revealed.
+    Q_PROPERTY(QString verdict READ verdict NOTIFY changed FINAL)
     Q_PROPERTY(QString analysis READ analysis NOTIFY changed FINAL)
     Q_PROPERTY(bool isLinked READ isLinked NOTIFY changed FINAL)
     Q_PROPERTY(Rows* links READ links CONSTANT FINAL)
@@ -47,6 +49,7 @@ public:
     bool isCorrect() const;
     QString correctAnswer() const { return QuestionText::correctAnswer(m_question); }
     QString yourAnswer() const { return QuestionText::yourAnswer(session().currentSelected()); }
+    QString verdict() const;
     QString analysis() const { return m_question.analysis.value_or(QString()); }
     bool isLinked() const { return !m_question.knowledgeIDs.isEmpty(); }
     Rows* links() { return &m_links; }

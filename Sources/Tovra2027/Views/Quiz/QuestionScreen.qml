@@ -10,7 +10,12 @@ FocusScope {
 
     required property QuizViewModel quiz
 
+    readonly property int questionIndex: root.quiz.currentIndex
+
     focus: true
+    // Each question is announced as it comes, from its stem.
+    onQuestionIndexChanged: FocusTrail.land(pane.stem)
+    Component.onCompleted: FocusTrail.land(pane.stem)
 
     Keys.onPressed: event => current.pressKey(event.key, event.modifiers, event.isAutoRepeat)
 
@@ -25,6 +30,15 @@ FocusScope {
 
         function onSubmitted() {
             area.revealSpan(pane.explanation, navigation);
+        }
+    }
+
+    // The verdict is told by the button that leads on, which takes the focus if it lay elsewhere.
+    Connections {
+        target: root.quiz
+
+        function onSubmitted() {
+            navigation.tellVerdict();
         }
     }
 
@@ -61,6 +75,7 @@ FocusScope {
                     QuizNavigationBar {
                         id: navigation
                         quiz: root.quiz
+                        verdict: current.verdict
                         Layout.topMargin: 2
                     }
                 }

@@ -8,6 +8,12 @@ RowLayout {
     required property QuizViewModel quiz
 
     readonly property bool stepShowsFocus: step.visualFocus
+    property string verdict
+
+    function tellVerdict() {
+        if (!step.activeFocus)
+            FocusTrail.land(step);
+    }
 
     // Puts the focus on the button that leads on, so that letters and Space alone work through a session.
     function focusForward(reason: int) {
@@ -51,6 +57,7 @@ RowLayout {
         symbol: root.quiz.stepSymbol
         text: root.quiz.stepTitle
         compact: true
+        Accessible.description: root.verdict
         onClicked: root.quiz.takeStep()
         // A second click would take the next step too, past the explanation.
         onDoubleClicked: {}

@@ -12,6 +12,11 @@ Box {
     fill: Theme.cardBackground
     stroke: Theme.strokeColor
 
+    // Where the focus lands when the results come, so that they are announced at once.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: root.result.spokenSummary
+    Component.onCompleted: FocusTrail.land(root)
+
     RowLayout {
         spacing: 22
 

@@ -31,6 +31,11 @@ QString QuizResultViewModel::summary() const {
     return u"答對 %1 題 · 得分 %2"_s.arg(Format::outOf(session().correctCount(), session().totalCount()), points());
 }
 
+QString QuizResultViewModel::spokenSummary() const {
+    return u"%1：正確率 %2，%3，%4，%5，%6"_s.arg(isExam() ? u"本次模考"_s : u"本組練習"_s, percent(), summary(),
+                                                  correctText(), wrongText(), unansweredText());
+}
+
 void QuizResultViewModel::redoWrong() {
     close();
     app().defer(&AppModel::startWrongReview);

@@ -12,6 +12,8 @@ class QuizResultViewModel : public QuizSessionViewModel {
     Q_PROPERTY(QString percent READ percent NOTIFY changed FINAL)
     Q_PROPERTY(QString score READ score NOTIFY changed FINAL)
     Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
+    /// The summary card in words, which is where the focus lands.
+    Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY changed FINAL)
     Q_PROPERTY(QString correctText READ correctText NOTIFY changed FINAL)
     Q_PROPERTY(QString wrongText READ wrongText NOTIFY changed FINAL)
     Q_PROPERTY(QString unansweredText READ unansweredText NOTIFY changed FINAL)
@@ -26,6 +28,7 @@ public:
     QString percent() const;
     QString score() const { return u"得分 "_s + points(); }
     QString summary() const;
+    QString spokenSummary() const;
     QString correctText() const { return u"答對 %1"_s.arg(session().correctCount()); }
     QString wrongText() const { return u"答錯 %1"_s.arg(m_wrongResults.rowCount() - unansweredCount()); }
     QString unansweredText() const { return u"未答 %1"_s.arg(unansweredCount()); }

@@ -22,11 +22,15 @@ FocusScope {
             id: screen
 
             source: navigation.screen
+            onLoaded: FocusTrail.arrive(item)
             Layout.preferredWidth: 1
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
     }
+
+    // A quiz or a case covers the window in its place; the focus comes back to what opened it.
+    Component.onDestruction: FocusTrail.leave(screen.item)
 
     LateDeletion {
         item: screen.item

@@ -14,16 +14,26 @@ Modal {
 
     signal confirmed
 
+    // Return and Enter answer with the focused button, as Space does; a key held down answers once.
+    function answer(event: KeyEvent) {
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            (cancel.activeFocus ? cancel : confirm.activeFocus ? confirm : null)?.clicked();
+    }
+
     width: 340
     height: implicitContentHeight + topPadding + bottomPadding
     padding: 22
     fill: Theme.cardBackground
+    scope.name: title.text
     onOpened: cancel.forceActiveFocus(Qt.TabFocusReason)
 
     contentItem: ColumnLayout {
         spacing: 10
 
         Keys.onEscapePressed: root.dismissed()
+        Keys.onReturnPressed: event => root.answer(event)
+        Keys.onEnterPressed: event => root.answer(event)
         Accessible.role: Accessible.AlertMessage
         Accessible.name: root.title
 

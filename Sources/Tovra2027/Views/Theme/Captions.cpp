@@ -1,15 +1,8 @@
 #include "Tovra2027/Views/Theme/Captions.h"
 
-namespace {
+#include "Tovra2027/Views/Theme/AccessibleOf.h"
 
-/// The `Accessible` properties of `item`, if it has any.
-QObject* accessibleOf(const QQuickItem& item) {
-    for (QObject* child : item.children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    }
-    return nullptr;
-}
+namespace {
 
 void silence(const QQuickItem& part, const QString& name) {
     if (part.inherits("QQuickText") && part.property("text").toString() == name) {

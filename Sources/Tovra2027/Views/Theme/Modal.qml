@@ -10,6 +10,8 @@ T.Popup {
     property Item returnFocusTo
     property int returnFocusReason
     property alias fill: surface.fill
+    // Named by the dialog that uses it.
+    readonly property DialogScope scope: DialogScope { popup: root }
 
     signal dismissed
 

@@ -33,6 +33,8 @@ T.AbstractButton {
     Accessible.name: text
     // The button is announced by its name, so the label that shows the same words is not read out again.
     Component.onCompleted: Captions.silence(root)
+    // What opens a screen over the whole window gets the focus back when that closes.
+    onClicked: FocusTrail.pressed(root)
     // Most controls never have the focus, so their ring is made when they first do.
     onVisualFocusChanged: if (visualFocus && !ring) ring = focusRing.createObject(surface)
 

@@ -17,6 +17,8 @@ Modal {
     property real bodyVerticalMargin: 24
     property alias footer: footer.data
 
+    scope.name: title.text
+
     contentItem: ColumnLayout {
         spacing: 0
 
