@@ -178,15 +178,16 @@ def clicks_while_composing(screen, read, composed):
         screen.type(keys)
         screen.click(target)
         opened = wait_for(f"a sheet opens on {target}", screen.dialog, seconds=5, fatal=False)
-        shown = screen.text(field)
         on_target = bool(opened) and target in opened[1]
-        print(f"  {section}: typed {keys!r}, clicked {target[:20]!r}; the field shows {shown!r}; "
-              f"opened {opened and opened[0]!r}, on what was clicked: {on_target}", flush=True)
         if opened:
             if not on_target:
                 print(f"  the sheet shows {sorted(name[:20] for name in opened[1] if name)}", flush=True)
             screen.xdotool("key", "Escape")
             wait_for("the sheet is closed", lambda: not screen.dialog())
+        # Read once the sheet is closed: an open one hides what lies beneath it.
+        shown = screen.text(field)
+        print(f"  {section}: typed {keys!r}, clicked {target[:20]!r}; the field shows {shown!r}; "
+              f"opened {opened and opened[0]!r}, on what was clicked: {on_target}", flush=True)
         screen.click(field)
         screen.xdotool("key", "ctrl+a", "BackSpace")
         return on_target and opened[0] == sheet and shown == composed[keys]
