@@ -79,7 +79,7 @@ def main():
 
         press(session.find("客觀題"))
         press(session.find("真題模考"))
-        press(session.find("半程 50 題"))
+        press(session.find("試卷一 半程 50 題"))
         beneath = session.find("下一題")
         before = len(showing_beneath(root, session.find("交卷")))
         print(f"ok: before the alert, {before} nodes are on show", flush=True)

@@ -140,7 +140,7 @@ def main():
         walk.expect("完成", "the first control of the section", button("專項練習"))
 
         walk.press("真題模考")
-        walk.press("半程 50 題")
+        walk.press("試卷一 半程 50 題")
         walk.expect("starting a mock exam", "the question's stem", walk.on_stem)
         walk.press("交卷")
         walk.press("確認交卷")

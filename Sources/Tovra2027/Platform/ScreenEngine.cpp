@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
+#include <QThreadPool>
 
 Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
@@ -60,6 +61,10 @@ void ScreenEngine::openFaces() {
 }
 
 void ScreenEngine::prepareProcess() {
+    // Qt's painting splits a large image among the shared pool's threads and waits for them all, and the pool drops
+    // a task whose thread cannot start. Kept once made, rather than ended after 30 idle seconds, its threads need not
+    // start again later in a session, when a limit on threads or on memory may have been reached.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 #ifdef Q_OS_LINUX
     // It starts several times faster than OpenGL, in less memory, and draws small Chinese text more cleanly.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
