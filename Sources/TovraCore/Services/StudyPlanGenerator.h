@@ -30,9 +30,9 @@ StudyPlan make(Instant objectiveDate, Instant subjectiveDate, const QMap<QString
 /// The week in which the user's plan began. An objective task's id holds its week's position in the plan,
 /// so the latest week with a tick tells. None without a tick, when the answer lies after the current week, or
 /// when that tick lies in or before the week of the previous sitting's objective exam: such ticks belong to that
-/// sitting, and a plan for this one starts afresh. The previous sitting's exam fell on the day of `standardObjectiveDate`, or on
-/// the same day of an earlier year: the latest of these before today that lies before the week of
-/// `objectiveDate`. Any later tick counts, however far ahead the exam.
+/// sitting, and a plan for this one starts afresh. The previous sitting's exam fell on the day of
+/// `standardObjectiveDate`, or on the same day of an earlier year: the latest of these before today that lies before
+/// the week of `objectiveDate`. Any later tick counts, however far ahead the exam.
 std::optional<Instant> firstWeek(const QMap<QString, QStringList>& planChecks, Instant objectiveDate,
                                  Instant standardObjectiveDate, Instant now, const Calendar& calendar);
 

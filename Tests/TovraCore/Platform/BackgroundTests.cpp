@@ -14,7 +14,8 @@ TEST(Background, DeliversItsResultWhereNoThreadCanStart) {
     const FailingThreads failing("libQt6Core,libstdc++");
     QObject owner;
     std::optional<int> result;
-    runInBackground<int>(owner, [] { return 42; }, [&](int value) { result = value; });
+    runInBackground<int>(
+        owner, [] { return 42; }, [&](int value) { result = value; });
     EXPECT_FALSE(result) << "delivered in a later turn of the event loop";
     EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
     EXPECT_EQ(result, 42);
