@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/AccessibleState.h"
+#include "Tovra2027/Views/Accessibility/AccessibleState.h"
 
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>

@@ -1,6 +1,6 @@
-#include "Tovra2027/Views/Theme/Captions.h"
+#include "Tovra2027/Views/Accessibility/Captions.h"
 
-#include "Tovra2027/Views/Theme/AccessibleOf.h"
+#include "Tovra2027/Views/Accessibility/AccessibleOf.h"
 
 namespace {
 

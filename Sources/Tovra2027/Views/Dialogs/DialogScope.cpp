@@ -1,7 +1,7 @@
-#include "Tovra2027/Views/Theme/DialogScope.h"
+#include "Tovra2027/Views/Dialogs/DialogScope.h"
 
-#include "Tovra2027/Views/Theme/AccessibleOf.h"
-#include "Tovra2027/Views/Theme/ModalGuard.h"
+#include "Tovra2027/Views/Accessibility/AccessibleOf.h"
+#include "Tovra2027/Views/Dialogs/ModalGuard.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

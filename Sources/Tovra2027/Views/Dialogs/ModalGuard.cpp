@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/ModalGuard.h"
+#include "Tovra2027/Views/Dialogs/ModalGuard.h"
 
 #include <QQuickWindow>
 

@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/Composition.h"
+#include "Tovra2027/Views/Input/Composition.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>

@@ -1,6 +1,6 @@
-#include "Tovra2027/Views/Theme/FocusTrail.h"
+#include "Tovra2027/Views/Input/FocusTrail.h"
 
-#include "Tovra2027/Views/Theme/AccessibleOf.h"
+#include "Tovra2027/Views/Accessibility/AccessibleOf.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/Scroller.h"
+#include "Tovra2027/Views/Input/Scroller.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
-#include "Tovra2027/Views/Theme/LateDeletion.h"
+#include "Tovra2027/Views/Loading/LateDeletion.h"
 
-#include "Tovra2027/Views/Theme/NextFrame.h"
+#include "Tovra2027/Views/Loading/NextFrame.h"
 
 LateDeletion::~LateDeletion() {
     for (const QPointer<QObject>& held : m_held)

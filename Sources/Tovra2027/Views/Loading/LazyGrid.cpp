@@ -1,8 +1,8 @@
-#include "Tovra2027/Views/Theme/LazyGrid.h"
+#include "Tovra2027/Views/Loading/LazyGrid.h"
 
 #include "TovraCore/Platform/Text.h"
 
-#include "Tovra2027/Views/Theme/NextFrame.h"
+#include "Tovra2027/Views/Loading/NextFrame.h"
 
 #include <limits>
 

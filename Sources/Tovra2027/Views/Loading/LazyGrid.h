@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/RowModel.h"
+#include "Tovra2027/Views/Model/RowModel.h"
 
 #include <QPointer>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
-#include "Tovra2027/Views/Theme/LazyItem.h"
+#include "Tovra2027/Views/Loading/LazyItem.h"
 
-#include "Tovra2027/Views/Theme/NextFrame.h"
+#include "Tovra2027/Views/Loading/NextFrame.h"
 
 #include <QQmlContext>
 #include <QSet>

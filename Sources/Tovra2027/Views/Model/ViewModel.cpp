@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/ViewModel.h"
+#include "Tovra2027/Views/Model/ViewModel.h"
 
 #include "Tovra2027/App/Tovra2027App.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tovra2027/App/AppModel.h"
-#include "Tovra2027/Views/Theme/RowModel.h"
+#include "Tovra2027/Views/Model/RowModel.h"
 
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>

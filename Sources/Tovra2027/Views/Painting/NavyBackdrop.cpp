@@ -1,8 +1,8 @@
-#include "Tovra2027/Views/Theme/NavyBackdrop.h"
+#include "Tovra2027/Views/Painting/NavyBackdrop.h"
 
 #include "Tovra2027/Platform/Shapes.h"
 #include "Tovra2027/Platform/Symbols.h"
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Palette.h"
 #include "TovraCore/Platform/Text.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/PictureItem.h"
+#include "Tovra2027/Views/Painting/PictureItem.h"
 
 /// The diagonal navy gradient behind the sidebar and the hero panels, the same in both schemes.
 /// The software renderer has it painted straight into the window wherever the window is drawn anew, since a picture

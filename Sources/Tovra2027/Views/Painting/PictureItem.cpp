@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/PictureItem.h"
+#include "Tovra2027/Views/Painting/PictureItem.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/ProgressRing.h"
+#include "Tovra2027/Views/Painting/ProgressRing.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "Tovra2027/Views/Theme/Surface.h"
+#include "Tovra2027/Views/Painting/Surface.h"
 
-#include "Tovra2027/Views/Theme/SurfaceStyle.h"
+#include "Tovra2027/Views/Painting/SurfaceStyle.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/PictureItem.h"
-#include "Tovra2027/Views/Theme/SurfaceStyle.h"
+#include "Tovra2027/Views/Painting/PictureItem.h"
+#include "Tovra2027/Views/Painting/SurfaceStyle.h"
 
 #include <QColor>
 

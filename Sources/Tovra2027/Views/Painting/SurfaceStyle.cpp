@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/SurfaceStyle.h"
+#include "Tovra2027/Views/Painting/SurfaceStyle.h"
 
 #include "Tovra2027/Platform/PictureCache.h"
 #include "Tovra2027/Platform/Shapes.h"

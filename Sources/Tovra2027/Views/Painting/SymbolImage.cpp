@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/SymbolImage.h"
+#include "Tovra2027/Views/Painting/SymbolImage.h"
 
 #include "Tovra2027/Platform/Symbols.h"
 

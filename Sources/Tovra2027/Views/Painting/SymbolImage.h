@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/PictureItem.h"
+#include "Tovra2027/Views/Painting/PictureItem.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
-#include "Tovra2027/Views/Theme/LabelStyle.h"
+#include "Tovra2027/Views/Style/LabelStyle.h"
 
-#include "Tovra2027/Views/Theme/Theme.h"
+#include "Tovra2027/Views/Style/Theme.h"
 
 #include <QMetaProperty>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/LineHeight.h"
+#include "Tovra2027/Views/Style/LineHeight.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

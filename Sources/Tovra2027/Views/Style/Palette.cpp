@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Palette.h"
 
 #include "TovraCore/Platform/Text.h"
 

@@ -1,4 +1,4 @@
-#include "Tovra2027/Views/Theme/Theme.h"
+#include "Tovra2027/Views/Style/Theme.h"
 
 #include "TovraCore/Platform/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tovra2027/Platform/ScreenEngine.h"
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Palette.h"
 
 #include <QFont>
 
