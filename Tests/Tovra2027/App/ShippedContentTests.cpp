@@ -1,7 +1,7 @@
 #include "Tests/Support/Fixtures.h"
 #include "Tovra2027/App/ContentRepository.h"
 #include "Tovra2027/Platform/Symbols.h"
-#include "Tovra2027/Views/Theme/CategoryChips.h"
+#include "Tovra2027/Views/Model/CategoryChips.h"
 #include "TovraCore/Models/DateKey.h"
 #include "TovraCore/Platform/WebAddress.h"
 #include "TovraCore/Services/QuestionSelector.h"

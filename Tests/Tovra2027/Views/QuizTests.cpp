@@ -1,5 +1,5 @@
 #include "Tests/Support/Screens/Screen.h"
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Palette.h"
 
 #include <QAccessible>
 #include <QClipboard>

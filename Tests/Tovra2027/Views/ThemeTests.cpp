@@ -1,8 +1,8 @@
 #include "Tests/Support/FailingThreads.h"
 #include "Tests/Support/Screens/Screen.h"
-#include "Tovra2027/Views/Theme/Format.h"
-#include "Tovra2027/Views/Theme/Palette.h"
-#include "Tovra2027/Views/Theme/RowModel.h"
+#include "Tovra2027/Views/Model/RowModel.h"
+#include "Tovra2027/Views/Style/Format.h"
+#include "Tovra2027/Views/Style/Palette.h"
 
 #include <QAccessible>
 #include <QQmlComponent>

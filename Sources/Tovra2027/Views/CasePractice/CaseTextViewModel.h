@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/ViewModel.h"
+#include "Tovra2027/Views/Model/ViewModel.h"
 
 /// The case as it is set. It is a copy, since the application model has dropped the case while the screen fades out.
 class CaseTextViewModel : public ViewModel {

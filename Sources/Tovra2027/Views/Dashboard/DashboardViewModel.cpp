@@ -1,7 +1,7 @@
 #include "Tovra2027/Views/Dashboard/DashboardViewModel.h"
 
-#include "Tovra2027/Views/Theme/Format.h"
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Format.h"
+#include "Tovra2027/Views/Style/Palette.h"
 #include "TovraCore/Platform/Counting.h"
 
 namespace {

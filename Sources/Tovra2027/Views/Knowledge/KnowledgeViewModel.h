@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/CategoryChips.h"
-#include "Tovra2027/Views/Theme/ViewModel.h"
+#include "Tovra2027/Views/Model/CategoryChips.h"
+#include "Tovra2027/Views/Model/ViewModel.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #include "Tovra2027/Views/Objective/MistakesViewModel.h"
 
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Palette.h"
 
 MistakesViewModel::MistakesViewModel()
     : m_recentWrong{

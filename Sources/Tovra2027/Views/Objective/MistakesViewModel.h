@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/StatRows.h"
-#include "Tovra2027/Views/Theme/ViewModel.h"
+#include "Tovra2027/Views/Model/StatRows.h"
+#include "Tovra2027/Views/Model/ViewModel.h"
 
 class MistakesViewModel : public ViewModel {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/CategoryChips.h"
-#include "Tovra2027/Views/Theme/ViewModel.h"
+#include "Tovra2027/Views/Model/CategoryChips.h"
+#include "Tovra2027/Views/Model/ViewModel.h"
 
 /// The screen's frame and its practice tab. The count and the category outlast a visit to the other tabs.
 class ObjectiveViewModel : public ViewModel {

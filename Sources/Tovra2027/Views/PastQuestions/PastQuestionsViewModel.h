@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/ViewModel.h"
+#include "Tovra2027/Views/Model/ViewModel.h"
 #include "TovraCore/Services/QuestionSelector.h"
 
 /// Each filter is known by the place of its choice among its titles, the first of which lets everything through.

@@ -1,6 +1,6 @@
 #include "Tovra2027/Views/PastQuestions/QuestionReviewViewModel.h"
 
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Palette.h"
 
 QuestionReviewViewModel::QuestionReviewViewModel()
     : m_badges{{"title", &Badge::title}, {"tint", &Badge::tint}},

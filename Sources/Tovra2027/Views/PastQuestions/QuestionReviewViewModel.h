@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/QuestionText.h"
-#include "Tovra2027/Views/Theme/ViewModel.h"
+#include "Tovra2027/Views/Model/QuestionText.h"
+#include "Tovra2027/Views/Model/ViewModel.h"
 
 #include <QColor>
 

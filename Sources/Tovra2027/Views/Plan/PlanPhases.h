@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Palette.h"
 
 #include <array>
 

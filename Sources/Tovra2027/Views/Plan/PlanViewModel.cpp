@@ -1,6 +1,6 @@
 #include "Tovra2027/Views/Plan/PlanViewModel.h"
 
-#include "Tovra2027/Views/Theme/Format.h"
+#include "Tovra2027/Views/Style/Format.h"
 
 PlanViewModel::PlanViewModel()
     : m_phases{

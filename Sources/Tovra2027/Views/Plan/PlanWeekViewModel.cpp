@@ -1,6 +1,6 @@
 #include "Tovra2027/Views/Plan/PlanWeekViewModel.h"
 
-#include "Tovra2027/Views/Theme/Format.h"
+#include "Tovra2027/Views/Style/Format.h"
 #include "TovraCore/Platform/Counting.h"
 
 PlanWeekViewModel::PlanWeekViewModel()

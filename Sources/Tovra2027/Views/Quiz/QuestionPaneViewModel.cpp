@@ -1,6 +1,6 @@
 #include "Tovra2027/Views/Quiz/QuestionPaneViewModel.h"
 
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Palette.h"
 #include "TovraCore/Services/PracticeEngine.h"
 
 QuestionPaneViewModel::QuestionPaneViewModel()

@@ -1,8 +1,8 @@
 #include "Tovra2027/Views/Quiz/QuizResultViewModel.h"
 
-#include "Tovra2027/Views/Theme/Format.h"
-#include "Tovra2027/Views/Theme/Palette.h"
-#include "Tovra2027/Views/Theme/QuestionText.h"
+#include "Tovra2027/Views/Model/QuestionText.h"
+#include "Tovra2027/Views/Style/Format.h"
+#include "Tovra2027/Views/Style/Palette.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/ViewModel.h"
+#include "Tovra2027/Views/Model/ViewModel.h"
 
 /// The base of the quiz screen's view models. Each holds on to the session, which the application model
 /// has already dropped while the screen fades out.

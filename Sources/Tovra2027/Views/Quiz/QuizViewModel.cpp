@@ -1,6 +1,6 @@
 #include "Tovra2027/Views/Quiz/QuizViewModel.h"
 
-#include "Tovra2027/Views/Theme/Format.h"
+#include "Tovra2027/Views/Style/Format.h"
 #include "TovraCore/Platform/Counting.h"
 
 using namespace std::chrono_literals;

@@ -1,7 +1,7 @@
 #include "Tovra2027/Views/Root/SidebarViewModel.h"
 
 #include "Tovra2027/Platform/ScreenEngine.h"
-#include "Tovra2027/Views/Theme/Format.h"
+#include "Tovra2027/Views/Style/Format.h"
 #include "TovraCore/Platform/Counting.h"
 
 SidebarViewModel::SidebarViewModel()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tovra2027/Views/Theme/ViewModel.h"
+#include "Tovra2027/Views/Model/ViewModel.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #include "Tovra2027/Views/Root/ToastViewModel.h"
 
-#include "Tovra2027/Views/Theme/Palette.h"
+#include "Tovra2027/Views/Style/Palette.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Tovra2027/Views/Model/ViewModel.h"
 #include "Tovra2027/Views/Settings/DateDraft.h"
-#include "Tovra2027/Views/Theme/ViewModel.h"
 
 class SettingsViewModel : public ViewModel {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "Tovra2027/Views/Subjective/SubjectiveViewModel.h"
 
-#include "Tovra2027/Views/Theme/Format.h"
+#include "Tovra2027/Views/Style/Format.h"
 
 namespace {
 

@@ -1,0 +1,130 @@
+#include "Tovra2027/Views/Painting/NavyBackdrop.h"
+
+#include "Tovra2027/Platform/Shapes.h"
+#include "Tovra2027/Platform/Symbols.h"
+#include "Tovra2027/Views/Style/Palette.h"
+#include "TovraCore/Platform/Text.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+
+namespace {
+
+struct Look {
+    QSizeF size;
+    double radius;
+    bool ornamented;
+    double scale;
+};
+
+void paintOrnaments(QPainter& painter, const Look& look) {
+    // Each is a square moved from the middle of the leading edge.
+    const auto square = [&look](double side, double right, double down) {
+        return QRectF(right, (look.size.height() - side) / 2 + down, side, side);
+    };
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+
+    painter.setOpacity(0.12);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::gold);
+    painter.drawEllipse(square(330, 340, -130));
+
+    painter.setOpacity(0.2);
+    painter.setPen(Palette::gold);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(square(420, 270, -160));
+
+    const QRectF courthouse = square(200, 560, 70);
+    const int pixels = qRound(courthouse.width() * look.scale);
+    painter.setOpacity(0.045);
+    painter.drawImage(courthouse, Symbols::image(u"building.columns.fill"_s, pixels, Qt::white));
+}
+
+void paint(QPainter& painter, const Look& look) {
+    QLinearGradient gradient(0, 0, look.size.width(), look.size.height());
+    gradient.setStops({{0, Palette::navyDeep}, {0.5, Palette::navy}, {1, Palette::navySoft}});
+    const QPainterPath shape = Shapes::continuousRectangle(QRectF(QPointF(), look.size), look.radius);
+    // A square one is filled faster as a rectangle, to the same pixels.
+    if (look.radius > 0)
+        painter.fillPath(shape, gradient);
+    else
+        painter.fillRect(QRectF(QPointF(), look.size), gradient);
+    if (look.ornamented) {
+        // In a picture of its own, the composition cuts them to the shape; in the window, only a clip does.
+        painter.setClipPath(shape, Qt::IntersectClip);
+        paintOrnaments(painter, look);
+    }
+}
+
+QImage picture(const Look& look) {
+    QImage picture((look.size * look.scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(look.scale, look.scale);
+    paint(painter, look);
+    return picture;
+}
+
+bool isSoftware(const QQuickWindow& window) {
+    return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+/// Paints the backdrop with the window's own painter, each time the part of the window under it is drawn.
+class PaintedBackdrop : public QSGRenderNode {
+public:
+    PaintedBackdrop(QQuickWindow& window, const Look& look) : m_window(window), m_look(look) {}
+
+    void render(const RenderState* state) override {
+        auto* painter = static_cast<QPainter*>(
+            m_window.rendererInterface()->getResource(&m_window, QSGRendererInterface::PainterResource));
+        // The clip first: it is in the window's coordinates.
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        paint(*painter, m_look);
+    }
+
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return {QPointF(), m_look.size}; }
+
+private:
+    QQuickWindow& m_window;
+    Look m_look;
+};
+
+} // namespace
+
+NavyBackdrop::NavyBackdrop(QQuickItem* parent) : PictureItem(parent) {
+    connect(this, &NavyBackdrop::lookChanged, this, &NavyBackdrop::repaint);
+}
+
+QSGNode* NavyBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    if (!isSoftware(*window()))
+        return PictureItem::updatePaintNode(old, data);
+    delete old;
+    const Look look{size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()};
+    if (!isVisible() || (look.size * look.scale).toSize().isEmpty())
+        return nullptr;
+    return new PaintedBackdrop(*window(), look);
+}
+
+PictureItem::Painting NavyBackdrop::painting() const {
+    const Look look{size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()};
+    if (isSoftware(*window()) || !isVisible() || (look.size * look.scale).toSize().isEmpty())
+        return {};
+    return [look] { return picture(look); };
+}
+
+QSGNode* NavyBackdrop::node(const QImage& picture) {
+    QSGImageNode* node = createNode(window()->createTextureFromImage(picture));
+    node->setOwnsTexture(true);
+    node->setRect({QPointF(), QSizeF(picture.size()) / window()->effectiveDevicePixelRatio()});
+    node->setSourceRect(picture.rect());
+    return node;
+}
