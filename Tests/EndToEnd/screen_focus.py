@@ -16,10 +16,11 @@ CONTROLS = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB)
 
 
 def passes(test, node):
-    """Whether `node` passes `test`; a node that went while it was read passes nothing."""
+    """Whether `node` passes `test`; a node that went while it was read, or while the tree was walked around it,
+    passes nothing."""
     try:
         return test(node)
-    except GLib.GError:
+    except (GLib.GError, LookupError, ValueError):
         return False
 
 
