@@ -112,6 +112,15 @@ TEST_F(Quiz, LettersAndSpaceAloneLeadThroughAPracticeButNotOutOfItsResult) {
     EXPECT_EQ(screen.focusedName(), u"完成"_s);
 }
 
+TEST_F(Quiz, TabGoesFromTheStemToTheFirstOption) {
+    begin(PracticeMode::practice);
+    EXPECT_EQ(screen.focusedName(), u"题干 q1"_s);
+    screen.press(Qt::Key_Tab);
+    EXPECT_TRUE(screen.focusedName().startsWith(u"選項 A"_s)) << screen.focusedName().toStdString();
+    press(" ");
+    EXPECT_EQ(selected(), u"A"_s);
+}
+
 TEST_F(Quiz, NeitherADoubleClickNorAHeldSpaceSkipsAnExplanation) {
     begin(PracticeMode::practice);
     press("A");

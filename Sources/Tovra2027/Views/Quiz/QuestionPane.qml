@@ -13,6 +13,13 @@ Card {
     readonly property alias explanation: explanation
     readonly property alias stem: stem
 
+    /// Tab from the stem, which takes the focus when a question comes, goes on to its options.
+    function focusFirstOption(): bool {
+        const first = options.itemAt(0);
+        first?.forceActiveFocus(Qt.TabFocusReason);
+        return first !== null;
+    }
+
     padding: 22
     spacing: 16
 
@@ -25,12 +32,20 @@ Card {
         Spacer {}
         Label { text: root.question.provenance; size: 9; color: Theme.secondaryText }
     }
-    SelectableParagraph { id: stem; text: root.question.stem; size: 15; weight: Font.Medium; lineSpacing: 6 }
+    SelectableParagraph {
+        id: stem
+        text: root.question.stem
+        size: 15
+        weight: Font.Medium
+        lineSpacing: 6
+        Keys.onTabPressed: event => event.accepted = root.focusFirstOption()
+    }
     DividerLine {}
     ColumnLayout {
         spacing: 9
 
         Repeater {
+            id: options
             model: root.question.options
 
             OptionButton {
