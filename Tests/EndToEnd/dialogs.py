@@ -122,6 +122,13 @@ def main():
         session.gone("案例分析通用三步法")
         wait_for("the section is readable again", lambda: session.find("主觀題"))
 
+        # A sheet of a screen's own, as the export's, is named by its title too.
+        press(session.find("設定"))
+        press(session.find("匯出學習資料"))
+        session.closed_off("匯出學習資料", sidebar)
+        session.key("Escape")
+        session.gone("匯出學習資料")
+
 
 if __name__ == "__main__":
     main()

@@ -52,10 +52,10 @@ protected:
         screen.type(query);
     }
 
-    /// A rail button is told as selected, a chip as checked.
+    /// Rail buttons and chips are radio buttons, told as checked.
     bool isSelected(const QString& name) {
-        const QAccessible::State state = QAccessible::queryAccessibleInterface(&screen.find(name))->state();
-        return state.selected || state.checked;
+        const QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&screen.find(name));
+        return control->role() == QAccessible::RadioButton && control->state().checked;
     }
 
     /// The ids of the cards that are built.

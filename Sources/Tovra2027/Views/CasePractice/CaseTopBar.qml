@@ -36,6 +36,7 @@ RowLayout {
             design: Theme.Serif
             simplified: true
             lineLimit: 1
+            Accessible.role: Accessible.Heading
         }
     }
     Box {

@@ -18,7 +18,8 @@ Pressable {
     surface.fill: Qt.alpha(tint, selected ? 0.1 : 0)
 
     Layout.fillWidth: true
-    Accessible.selected: selected
+    AccessibleState.role: Accessible.RadioButton
+    AccessibleState.checked: selected
 
     contentItem: RowLayout {
         spacing: 9

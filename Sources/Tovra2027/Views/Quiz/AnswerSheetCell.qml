@@ -18,6 +18,7 @@ Pressable {
     surface.strokeWidth: 0.6
 
     Accessible.description: isAnswered ? "已答" : "未答"
+    AccessibleState.role: Accessible.PageTab
     Accessible.selected: isCurrent
 
     Label {

@@ -19,7 +19,7 @@ PlainButton {
     onHoveredChanged: hovered ? rest.restart() : rest.stop()
 
     Accessible.name: "收藏題目"
-    AccessibleState.checkable: true
+    AccessibleState.role: Accessible.CheckBox
     AccessibleState.checked: isFavorite
 
     Timer {

@@ -21,7 +21,7 @@ ColumnLayout {
         ColumnLayout {
             spacing: 2
 
-            Heading { text: outcome.isExam ? "模考結果" : "練習結果"; size: 15 }
+            Heading { text: outcome.isExam ? "模考結果" : "練習結果"; size: 15; Accessible.role: Accessible.Heading }
             Paragraph { text: outcome.title; size: 10; color: Theme.secondaryText; lineLimit: 1 }
         }
         Label {

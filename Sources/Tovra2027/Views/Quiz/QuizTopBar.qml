@@ -25,6 +25,7 @@ QuizBar {
                 design: Theme.Serif
                 lineLimit: 1
                 hugsText: true
+                Accessible.role: Accessible.Heading
             }
             Badge { text: root.quiz.isExam ? "模考" : "練習"; color: root.quiz.isExam ? Theme.crimson : Theme.green }
             Spacer {}

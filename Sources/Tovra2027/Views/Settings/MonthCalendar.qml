@@ -16,6 +16,7 @@ Modal {
     fill: Theme.cardBackground
     dim: false
     closePolicy: Modal.CloseOnPressOutside
+    scope.name: "月曆"
     onClosed: dismissed()
 
     contentItem: ColumnLayout {

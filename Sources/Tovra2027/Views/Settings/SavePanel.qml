@@ -19,6 +19,7 @@ Modal {
     height: 480
     padding: 22
     fill: Theme.cardBackground
+    scope.name: heading.text
     onOpened: prompt()
 
     contentItem: ColumnLayout {

@@ -79,6 +79,7 @@ ColumnLayout {
                     padding: 3
                     onClicked: root.toggled()
                     Layout.margins: -padding
+                    AccessibleState.expanded: root.expanded
                     Accessible.name: text + "：" + root.title
                 }
                 PlainButton {
