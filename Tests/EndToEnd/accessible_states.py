@@ -161,7 +161,14 @@ def walk(reader):
     press("考情更新")
     read("source link", "first show", "開啟來源：", "link", starts=True, shown=False)
     read("original link", "first show", "原文：", "link", starts=True, shown=False)
-    read("expand button", "first show", "展開：", "push button", starts=True, shown=False)
+    read("expand button", "first show", "展開：", "push button", ["expandable", "collapsed"], ["expanded"],
+         starts=True, shown=False)
+
+    press("知識庫")
+    read("subject rail", "first show", "全部考點", "radio button", ["checked"])
+    press("刑法")
+    read("subject rail", "after a change", "刑法", "radio button", ["checked"])
+    read("former subject", "after a change", "全部考點", "radio button", [], ["checked"])
 
     press("主觀題")
     names = reader.controls()
@@ -195,6 +202,9 @@ def walk(reader):
     press("提交答案")
     read("quiz option", "after 提交答案", option, role if role in ("radio button", "check box") else "radio button",
          ["checked"], ["sensitive"])
+    read("favourite", "first show", "收藏題目", "check box", [], ["checked"])
+    press("收藏題目")
+    read("favourite", "after a change", "收藏題目", "check box", ["checked"])
 
 
 def main():
