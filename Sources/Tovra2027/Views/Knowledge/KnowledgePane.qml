@@ -68,14 +68,8 @@ ScrollArea {
         delegate: KnowledgeCard {
             required property string pointID
 
-            // The card takes the focus once it has been chosen. Taken at the press, the focus would end a
-            // composition in the search, and the cards would change beneath the pointer before the release.
-            focusPolicy: Qt.TabFocus
-            onClicked: {
-                root.library.open(pointID);
-                if (!activeFocus)
-                    forceActiveFocus(Qt.MouseFocusReason);
-            }
+            focusAtClick: true
+            onClicked: root.library.open(pointID)
             onDoubleClicked: {}
         }
     }

@@ -71,14 +71,8 @@ Page {
             delegate: QuestionRow {
                 required property string questionID
 
-                // The row takes the focus once it has been chosen. Taken at the press, the focus would end a
-                // composition in the search, and the rows would change beneath the pointer before the release.
-                focusPolicy: Qt.TabFocus
-                onClicked: {
-                    bank.open(questionID);
-                    if (!activeFocus)
-                        forceActiveFocus(Qt.MouseFocusReason);
-                }
+                focusAtClick: true
+                onClicked: bank.open(questionID)
             }
         }
     }
