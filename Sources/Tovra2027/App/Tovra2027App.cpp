@@ -1,7 +1,12 @@
 #include "Tovra2027/App/Tovra2027App.h"
 
+#include "Tovra2027/Platform/FontPages.h"
+
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
+
+using namespace std::chrono_literals;
 
 Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& colorScheme, AppData data)
     : ScreenEngine(colorScheme, {u"MainWindow"_s, u"SectionsView"_s, u"DashboardView"_s}),
@@ -13,11 +18,36 @@ Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& color
     connect(
         m_window.get(), &QQuickWindow::frameSwapped, this, [this] { preload({u"KnowledgeView"_s}); }, afterFirstFrame);
 
+    releaseFontPagesWhileStarting();
+
     // A window left open overnight shows the new day as soon as the user comes back to it.
     connect(m_window.get(), &QWindow::activeChanged, &m_model, &AppModel::announceChange);
 }
 
+void Tovra2027App::releaseFontPagesWhileStarting() {
+    // Each of the frames that build the first screen draws text of its own, and what one reads of the fonts, the
+    // next seldom reads again. Once the window has been quiet for a moment, the screen is whole. The software
+    // renderer draws on this thread; another's release would have to fear this one's faces.
+    const auto releaseAfterEachFrame = connect(
+        m_window.get(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (QThread::currentThread() == thread())
+                FontPages::release();
+        },
+        Qt::DirectConnection);
+
+    auto* quiet = new QTimer(this);
+    quiet->setSingleShot(true);
+    quiet->setInterval(500ms);
+    connect(m_window.get(), &QQuickWindow::frameSwapped, quiet, qOverload<>(&QTimer::start));
+    connect(quiet, &QTimer::timeout, this, [releaseAfterEachFrame] { disconnect(releaseAfterEachFrame); });
+}
+
 AppData Tovra2027App::whenReady(AppData data) {
+    if (!data.isReady()) {
+        // Time that would go idle: the pages that opening the faces read go back meanwhile (`FontPages`).
+        FontPages::release();
+    }
     // The engine's loader thread, compiling the first screen meanwhile, needs this thread now and then.
     QTimer poll;
     poll.start(1);

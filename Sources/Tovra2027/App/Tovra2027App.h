@@ -19,6 +19,9 @@ public:
     QQuickWindow& window() { return *m_window; }
 
 private:
+    /// Hands back the pages of the font files that the first screen has read, after each of its frames.
+    void releaseFontPagesWhileStarting();
+
     /// Waits for `data`, serving the engine meanwhile.
     static AppData whenReady(AppData data);
 
