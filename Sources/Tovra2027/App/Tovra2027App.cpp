@@ -26,21 +26,25 @@ Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& color
 
 void Tovra2027App::releaseFontPagesWhileStarting() {
     // Each of the frames that build the first screen draws text of its own, and what one reads of the fonts, the
-    // next seldom reads again. Once the window has been quiet for a moment, the screen is whole. The software
-    // renderer draws on this thread; another's release would have to fear this one's faces.
-    const auto releaseAfterEachFrame = connect(
-        m_window.get(), &QQuickWindow::frameSwapped, this,
-        [this] {
-            if (QThread::currentThread() == thread())
-                FontPages::release();
-        },
-        Qt::DirectConnection);
-
+    // next seldom reads again. The screen is whole once the window has been quiet for a moment, a handful of frames
+    // in; past the eighth, a user who is scrolling already pays for no more releases. The software renderer draws
+    // on this thread; another's release would have to fear this one's faces.
     auto* quiet = new QTimer(this);
     quiet->setSingleShot(true);
     quiet->setInterval(500ms);
-    connect(m_window.get(), &QQuickWindow::frameSwapped, quiet, qOverload<>(&QTimer::start));
-    connect(quiet, &QTimer::timeout, this, [releaseAfterEachFrame] { disconnect(releaseAfterEachFrame); });
+    const auto releaseAfterEachFrame = std::make_shared<QMetaObject::Connection>();
+    *releaseAfterEachFrame = connect(
+        m_window.get(), &QQuickWindow::frameSwapped, this,
+        [this, quiet, releaseAfterEachFrame, frames = 0]() mutable {
+            if (QThread::currentThread() != thread())
+                return;
+            FontPages::release();
+            if (++frames == 8)
+                disconnect(*releaseAfterEachFrame);
+            quiet->start();
+        },
+        Qt::DirectConnection);
+    connect(quiet, &QTimer::timeout, this, [releaseAfterEachFrame] { disconnect(*releaseAfterEachFrame); });
 }
 
 AppData Tovra2027App::whenReady(AppData data) {

@@ -36,8 +36,10 @@ int release() {
         bool endRead = false;
         const quintptr start = range.value(0).toULongLong(&startRead, 16);
         const quintptr end = range.value(1).toULongLong(&endRead, 16);
-        if (startRead && endRead && end > start &&
-            madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0)
+        if (!startRead || !endRead || end <= start)
+            continue;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the system tells its mappings as numbers
+        if (madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0)
             ++released;
     }
 #endif

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qsizetype size = 256 * 1024;
+constexpr qsizetype size = qsizetype(256) * 1024;
 
 /// What of the mapping that begins at `start` is in this process, in KiB.
 int residentKilobytes(const void* start) {
