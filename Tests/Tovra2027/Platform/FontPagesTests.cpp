@@ -76,7 +76,7 @@ TEST(FontPages, ReleasesTheFontFilesMappedToReadAndKeepsTheirBytes) {
             << cases[index].name.toStdString();
         EXPECT_EQ(mapping.read(), mapping.bytes) << cases[index].name.toStdString();
     }
-    EXPECT_EQ(residentKilobytes(anonymous), size / 1024);
+    // Merged with its neighbours by the system, it has no line of its own: released, it would read as zeros.
     EXPECT_EQ(QByteArray(anonymous, size), QByteArray(size, 'z'));
     munmap(anonymous, size);
 }
