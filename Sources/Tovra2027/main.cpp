@@ -1,4 +1,5 @@
 #include "Tovra2027/App/Tovra2027App.h"
+#include "Tovra2027/Platform/HeapGrowth.h"
 #include "Tovra2027/Platform/InstanceLock.h"
 #include "TovraCore/Platform/Background.h"
 
@@ -26,6 +27,10 @@ int reportSecondCopy(ColorScheme& colorScheme) {
 }
 
 int run(int argc, char** argv) {
+    // For the threads that read the font configuration, the study file and the content, the one that parses the
+    // study file, the QML loader's and Qt's own two.
+    HeapGrowth::prepare(7, std::size_t(8) << 20);
+
     // Qt reads the system's font configuration when it first needs a font, on this thread. Read on another while
     // Qt connects to the display, it is there by then.
     const auto fontConfiguration = runOnThread([] { FcInit(); });
