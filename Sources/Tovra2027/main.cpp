@@ -48,6 +48,8 @@ int run(int argc, char** argv) {
     }
 
     const QGuiApplication application(argc, argv);
+    // On a thread of its own while the QML engine is made, which takes no other library meanwhile.
+    const auto moduleLibraries = runOnThread(&ScreenEngine::loadModuleLibraries);
     QGuiApplication::setDesktopFileName(u"Tovra2027"_s);
     ColorScheme colorScheme;
     colorScheme.followSessionBus();

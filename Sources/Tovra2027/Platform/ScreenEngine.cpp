@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 #include <QThreadPool>
@@ -70,6 +71,15 @@ void ScreenEngine::prepareProcess() {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 #endif
+}
+
+bool ScreenEngine::loadModuleLibraries() {
+    // Its buttons, scroll bars and stack, its layouts, and the worker scripts that Qt Quick imports. A library that
+    // is missing is the loader's to report.
+    bool loaded = true;
+    for (const QString& name : {u"Qt6QmlWorkerScript"_s, u"Qt6QuickTemplates2"_s, u"Qt6QuickLayouts"_s})
+        loaded = QLibrary(name, QT_VERSION_MAJOR).load() && loaded;
+    return loaded;
 }
 
 QUrl ScreenEngine::component(const QString& name) {

@@ -18,6 +18,10 @@ public:
     /// To be called once before the `QGuiApplication` is made.
     static void prepareProcess();
 
+    /// Loads the libraries of the QML modules that the first screen imports besides Qt Quick's own, for any thread to
+    /// call before the engine is made: the engine's loader thread then finds them loaded. Answers whether all loaded.
+    static bool loadModuleLibraries();
+
     /// Compiles the components `names` on the engine's loader thread, without building any of them, so that
     /// building one later does not wait for its compilation.
     void preload(const QStringList& names);
