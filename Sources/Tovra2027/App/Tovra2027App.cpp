@@ -26,25 +26,33 @@ Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& color
 
 void Tovra2027App::releaseFontPagesWhileStarting() {
     // Each of the frames that build the first screen draws text of its own, and what one reads of the fonts, the
-    // next seldom reads again. The screen is whole once the window has been quiet for a moment, a handful of frames
-    // in; past the eighth, a user who is scrolling already pays for no more releases. The software renderer draws
-    // on this thread; another's release would have to fear this one's faces.
+    // next seldom reads again. So each frame hands back what the ones before it read, once it has laid out its items
+    // and before it makes their nodes and draws them: after the first frame is on the screen, not between its
+    // drawing and the screen. The screen is whole once the window has been quiet for a moment, a handful of frames
+    // in, and what its last frame read goes back then; past the eighth, a user who is scrolling already pays for no
+    // more releases. The software renderer draws on this thread; another's release would have to fear this one's
+    // faces.
     auto* quiet = new QTimer(this);
     quiet->setSingleShot(true);
     quiet->setInterval(500ms);
-    const auto releaseAfterEachFrame = std::make_shared<QMetaObject::Connection>();
-    *releaseAfterEachFrame = connect(
-        m_window.get(), &QQuickWindow::frameSwapped, this,
-        [this, quiet, releaseAfterEachFrame, frames = 0]() mutable {
+    const auto releaseBeforeEachFrame = std::make_shared<QMetaObject::Connection>();
+    *releaseBeforeEachFrame = connect(
+        m_window.get(), &QQuickWindow::beforeFrameBegin, this,
+        [this, quiet, releaseBeforeEachFrame, frames = 0]() mutable {
             if (QThread::currentThread() != thread())
                 return;
-            FontPages::release();
-            if (++frames == 8)
-                disconnect(*releaseAfterEachFrame);
+            // The first frame has read nothing yet but its layout, which its drawing reads again.
+            if (frames > 0)
+                FontPages::release();
+            if (++frames == 9)
+                disconnect(*releaseBeforeEachFrame);
             quiet->start();
         },
         Qt::DirectConnection);
-    connect(quiet, &QTimer::timeout, this, [releaseAfterEachFrame] { disconnect(*releaseAfterEachFrame); });
+    connect(quiet, &QTimer::timeout, this, [releaseBeforeEachFrame] {
+        if (disconnect(*releaseBeforeEachFrame))
+            FontPages::release();
+    });
 }
 
 AppData Tovra2027App::whenReady(AppData data) {

@@ -19,7 +19,7 @@ public:
     QQuickWindow& window() { return *m_window; }
 
 private:
-    /// Hands back the pages of the font files that the first screen has read, after each of its frames.
+    /// Hands back the pages of the font files that the first screen has read, as each of its frames begins to draw.
     void releaseFontPagesWhileStarting();
 
     /// Waits for `data`, serving the engine meanwhile.
