@@ -29,8 +29,8 @@ void Tovra2027App::releaseFontPagesWhileStarting() {
     // next seldom reads again. So each frame hands back what the ones before it read, once it has laid out its items
     // and before it makes their nodes and draws them: after the first frame is on the screen, not between its
     // drawing and the screen. The screen is whole once the window has been quiet for a moment, a handful of frames
-    // in, and what its last frame read goes back then; past the eighth, a user who is scrolling already pays for no
-    // more releases. The software renderer draws on this thread; another's release would have to fear this one's
+    // in, and what its last frame read goes back then; past the ninth frame, a user who is scrolling already pays for
+    // no more releases. The software renderer draws on this thread; another's release would have to fear this one's
     // faces.
     auto* quiet = new QTimer(this);
     quiet->setSingleShot(true);
