@@ -1,6 +1,7 @@
 #include "Tovra2027/App/Tovra2027App.h"
 #include "Tovra2027/Platform/HeapGrowth.h"
 #include "Tovra2027/Platform/InstanceLock.h"
+#include "Tovra2027/Platform/Relocations.h"
 #include "TovraCore/Platform/Background.h"
 
 #include <QGuiApplication>
@@ -48,8 +49,12 @@ int run(int argc, char** argv) {
     }
 
     const QGuiApplication application(argc, argv);
-    // On a thread of its own while the QML engine is made, which takes no other library meanwhile.
-    const auto moduleLibraries = runOnThread(&ScreenEngine::loadModuleLibraries);
+    // On a thread of its own while the QML engine is made, which takes no other library meanwhile. With them in, the
+    // loader has read the relocation tables of nearly every library that the program will ever load.
+    const auto moduleLibraries = runOnThread([] {
+        ScreenEngine::loadModuleLibraries();
+        Relocations::release();
+    });
     QGuiApplication::setDesktopFileName(u"Tovra2027"_s);
     ColorScheme colorScheme;
     colorScheme.followSessionBus();
