@@ -9,7 +9,10 @@
 #include <QLibrary>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
+#include <QThread>
 #include <QThreadPool>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
@@ -62,10 +65,15 @@ void ScreenEngine::openFaces() {
 }
 
 void ScreenEngine::prepareProcess() {
-    // Qt's painting splits a large image among the shared pool's threads and waits for them all, and the pool drops
-    // a task whose thread cannot start. Kept once made, rather than ended after 30 idle seconds, its threads need not
-    // start again later in a session, when a limit on threads or on memory may have been reached.
-    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // Qt's painting splits each fill of a large image among the shared pool's threads and waits for them all, and the
+    // pool drops a task whose thread cannot start. Allowed one for each processor, it started eight threads while
+    // drawing the first screen, each with a stack and a heap of its own, and the frame came later than with two: a
+    // fill of a picture or of the window is a few hundred rows. Kept once made, rather than ended after 30 idle
+    // seconds, its threads need not start again later in a session, when a limit on threads or on memory may have
+    // been reached.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
+    pool.setExpiryTimeout(-1);
 #ifdef Q_OS_LINUX
     // It starts several times faster than OpenGL, in less memory, and draws small Chinese text more cleanly.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
