@@ -1,6 +1,7 @@
 #include "Tovra2027/App/Tovra2027App.h"
 
 #include "Tovra2027/Platform/FontPages.h"
+#include "Tovra2027/Platform/WindowPages.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -18,6 +19,11 @@ Tovra2027App::Tovra2027App(const AppEnvironment& environment, ColorScheme& color
     connect(
         m_window.get(), &QQuickWindow::frameSwapped, this, [this] { preload({u"KnowledgeView"_s}); }, afterFirstFrame);
 
+    // The memory that the first frame is drawn into is made present while the frame is laid out (`WindowPages`).
+    connect(
+        m_window.get(), &QQuickWindow::afterAnimating, this,
+        [this] { m_windowPages = WindowPages::makePresent(*m_window); },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     releaseFontPagesWhileStarting();
 
     // A window left open overnight shows the new day as soon as the user comes back to it.

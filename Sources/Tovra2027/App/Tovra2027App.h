@@ -27,4 +27,5 @@ private:
 
     AppModel m_model;
     std::unique_ptr<QQuickWindow> m_window;
+    std::future<void> m_windowPages;
 };
