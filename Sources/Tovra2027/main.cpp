@@ -28,6 +28,8 @@ int reportSecondCopy(ColorScheme& colorScheme) {
 }
 
 int run(int argc, char** argv) {
+    const auto sessionBus = ColorScheme::reachSessionBus();
+
     // For the threads that read the font configuration, the study file and the content, the one that parses the
     // study file, the QML loader's and Qt's own two.
     HeapGrowth::prepare(7, std::size_t(8) << 20);

@@ -25,6 +25,15 @@ bool paletteIsDark() {
 
 ColorScheme::ColorScheme() : m_isDark(paletteIsDark()) {}
 
+std::future<void> ColorScheme::reachSessionBus() {
+    try {
+        return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+    } catch (const std::system_error&) {
+        // Not on this thread, as in `followSessionBus`.
+        return {};
+    }
+}
+
 void ColorScheme::follow(QDBusConnection bus) {
     qRegisterMetaType<QDBusVariant>();
     bus.connect({}, portalPath, settingsInterface, u"SettingChanged"_s, this,

@@ -14,6 +14,12 @@ class ColorScheme : public QObject {
 public:
     ColorScheme();
 
+    /// Starts reaching the session bus on a thread of its own, before anything else, for `followSessionBus` and Qt's
+    /// accessibility to find it reached. Where no bus runs, the bus library starts one from a copy of the whole
+    /// process: made this early, the copy is small, and the threads that the start runs next do not fault once more
+    /// on every page that they write and that it shared. Empty where no thread can start.
+    static std::future<void> reachSessionBus();
+
     /// Reads and watches the portal's setting, without waiting for it.
     void follow(QDBusConnection bus);
     /// The same on the session bus, reached on another thread; the setting is read once this one is free.
