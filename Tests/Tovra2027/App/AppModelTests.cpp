@@ -168,6 +168,8 @@ TEST_F(Model, StartsAsUsualWhereNoHelperThreadCanStart) {
     data.readKnowledge.append(u"k1"_s);
     store(data);
     const FailingThreads failing("libstdc++");
+    // Not reached on this thread, where Qt's bus would wait for a thread of its own for good.
+    EXPECT_FALSE(ColorScheme::reachSessionBus().valid());
     ColorScheme colorScheme;
     colorScheme.followSessionBus();
     const AppModel& app = start();
