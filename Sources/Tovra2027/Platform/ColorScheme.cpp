@@ -21,17 +21,23 @@ bool paletteIsDark() {
     return palette.window().color().lightness() < palette.windowText().color().lightness();
 }
 
+/// Runs `work` with the session bus on a thread of its own. Qt's bus needs a thread of its own as well, and where none
+/// can start, it waits for one for good: without a thread to spare, nothing is run, and the palette alone decides.
+template <class Work>
+std::future<void> onBusThread(Work work) {
+    try {
+        return std::async(std::launch::async, [work] { work(QDBusConnection::sessionBus()); });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 } // namespace
 
 ColorScheme::ColorScheme() : m_isDark(paletteIsDark()) {}
 
 std::future<void> ColorScheme::reachSessionBus() {
-    try {
-        return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
-    } catch (const std::system_error&) {
-        // Not on this thread, as in `followSessionBus`.
-        return {};
-    }
+    return onBusThread([](const QDBusConnection&) {});
 }
 
 void ColorScheme::follow(QDBusConnection bus) {
@@ -51,16 +57,10 @@ void ColorScheme::follow(QDBusConnection bus) {
 }
 
 void ColorScheme::followSessionBus() {
-    try {
-        m_connecting = std::async(std::launch::async, [this] {
-            const QDBusConnection bus = QDBusConnection::sessionBus();
-            QMetaObject::invokeMethod(
-                this, [this, bus] { follow(bus); }, Qt::QueuedConnection);
-        });
-    } catch (const std::system_error&) {
-        // Qt's bus needs a thread of its own as well, and where none can start, it waits for one for good. Without a
-        // thread to spare, the palette alone decides.
-    }
+    m_connecting = onBusThread([this](const QDBusConnection& bus) {
+        QMetaObject::invokeMethod(
+            this, [this, bus] { follow(bus); }, Qt::QueuedConnection);
+    });
 }
 
 void ColorScheme::setDark(bool dark) {
