@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QInputMethodEvent>
 
+#include <chrono>
 #include <deque>
 
 namespace {
@@ -101,27 +102,37 @@ const Target cardSearch("A keystroke in the card search", "cardKey", "", 33);
 const Measurement cardKey("cardKey", 4, keystrokes(AppSection::knowledge, u"搜尋考點、規則、法條…"_s, u"合同无效"_s));
 
 // The two do the same work, so the target allows a tenth for the disk's noise.
-const Target handingIn("Hand in a 100-question paper / its 100 saves", "handIn", "hundredSaves", 1.1);
+const Target handingIn("Hand in a 100-question paper / its 100 saves", "handIn", "handIn:saves", 1.1);
 
-auto paper(bool handIn) {
-    return [handIn](benchmark::State& state) {
-        for (auto _ : state) {
-            Screen screen;
-            start(screen);
-            AppModel& app = screen.app();
-            app.startMock(ExamPaper::paper1, false);
-            screen.settle();
-            timed(state, [&] {
-                if (handIn)
-                    return app.finishExam(*app.activeQuiz());
-                for (const Question& question : app.activeQuiz()->questions())
-                    app.store().recordAttempt(question, {}, 0, PracticeMode::exam);
-            });
-        }
-    };
+/// In ms, on a screen of its own: handing in a whole paper, or only saving each of its answers.
+double paper(bool handIn) {
+    Screen screen;
+    start(screen);
+    AppModel& app = screen.app();
+    app.startMock(ExamPaper::paper1, false);
+    screen.settle();
+    const auto begun = std::chrono::steady_clock::now();
+    if (handIn) {
+        app.finishExam(*app.activeQuiz());
+    } else {
+        for (const Question& question : app.activeQuiz()->questions())
+            app.store().recordAttempt(question, {}, 0, PracticeMode::exam);
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
 }
 
-const Measurement handIn("handIn", 1, paper(true));
-const Measurement hundredSaves("hundredSaves", 1, paper(false));
+/// Each hand-in has its saves just before or after it, in turns, so that the two see the same disk: how fast it
+/// writes drifts from one minute to the next, and repetitions taken apart put more of one kind at the slow end.
+void handInAndSave(benchmark::State& state) {
+    static bool savesFirst = false;
+    for (auto _ : state) {
+        savesFirst = !savesFirst;
+        const double saves = savesFirst ? paper(false) : 0;
+        state.SetIterationTime(paper(true) / 1000);
+        state.counters["saves"] = savesFirst ? saves : paper(false);
+    }
+}
+
+const Measurement handIn("handIn", 1, handInAndSave);
 
 } // namespace
