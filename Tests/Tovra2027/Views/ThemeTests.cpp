@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +41,40 @@ TEST(RowModel, InsertsWhereTheNewRecordIsSoThatTheOthersKeepTheirDelegates) {
     EXPECT_EQ(c.row(), 0);
 }
 
+/// Draws a grid of symbols in a real window and tells which of its cells have ink.
+QSet<int> inkedCells(bool painterThreads) {
+    constexpr int columns = 12;
+    constexpr int rows = 4;
+    ColorScheme colorScheme;
+    ScreenEngine engine(colorScheme);
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick; import Tovra
+        Window {
+            width: 360; height: 120; color: "white"; visible: true
+            Grid {
+                columns: 12
+                Repeater { model: 48; SymbolImage { name: "checkmark"; size: 24; color: "black"; width: 30; height: 30 } }
+            }
+        })",
+                      QUrl());
+    // Only once the engine's own thread runs, and before the painters' first.
+    std::optional<FailingThreads> failing;
+    if (!painterThreads)
+        failing.emplace("libQt6Core");
+    const std::unique_ptr<QObject> window(component.create());
+    if (!QTest::qWaitForWindowExposed(qobject_cast<QWindow*>(window.get())))
+        return {};
+    const QImage picture = qobject_cast<QQuickWindow*>(window.get())->grabWindow();
+    QSet<int> inked;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (qGray(picture.pixel(x, y)) < 128)
+                inked.insert(y * rows / picture.height() * columns + x * columns / picture.width());
+        }
+    }
+    return inked;
+}
+
 TEST(Pictures, AreAllPaintedWhereNoPainterThreadCanStart) {
     // The frame would otherwise wait for its helpers for good, and the window with it.
     ::alarm(60);
@@ -48,30 +83,14 @@ TEST(Pictures, AreAllPaintedWhereNoPainterThreadCanStart) {
         if (!message.startsWith(u"QThread::start: Thread creation error"_s))
             others(type, context, message);
     });
-    ColorScheme colorScheme;
-    ScreenEngine engine(colorScheme);
-    QQmlComponent component(&engine);
-    component.setData(R"(import QtQuick; import Tovra
-        Window {
-            width: 240; height: 40; color: "white"; visible: true
-            Row { Repeater { model: 8; SymbolImage { name: "checkmark"; size: 24; color: "black" } } }
-        })",
-                      QUrl());
-    // Only once the engine's own thread runs, and before the painters' first.
-    const FailingThreads failing("libQt6Core");
-    const std::unique_ptr<QObject> window(component.create());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(qobject_cast<QWindow*>(window.get())));
-    const QImage picture = qobject_cast<QQuickWindow*>(window.get())->grabWindow();
-    QSet<int> inked;
-    for (int x = 0; x < picture.width(); ++x) {
-        for (int y = 0; y < picture.height(); ++y) {
-            if (qGray(picture.pixel(x, y)) < 128)
-                inked.insert(x * 8 / picture.width());
-        }
-    }
-    EXPECT_EQ(inked.size(), 8) << "each of the eight symbols is drawn";
+    EXPECT_EQ(inkedCells(false).size(), 48);
     qInstallMessageHandler(others);
     ::alarm(0);
+}
+
+TEST(Pictures, ThoseThatHelpersPaintAreDrawnToo) {
+    // The helpers paint from the first picture while the frame takes them from the last, so both paint some.
+    EXPECT_EQ(inkedCells(true).size(), 48);
 }
 
 /// Shows a piece of QML in the real window, in place of the screens.

@@ -6,13 +6,18 @@
 #include <QSGImageNode>
 #include <QThreadPool>
 
-#include <latch>
+#include <atomic>
+#include <memory>
 
-/// The items of one window whose pictures its next frame needs. Just before the frame, it paints them all at once.
+/// The items of one window whose pictures its next frame needs. Just before the frame, it starts painting them all on
+/// helper threads, and the frame takes each picture as it makes the item's node.
 class PictureBatch : public QObject {
 public:
     explicit PictureBatch(QQuickWindow* window) : QObject(window), m_window(window) {
         connect(window, &QQuickWindow::beforeSynchronizing, this, &PictureBatch::paint, Qt::DirectConnection);
+        // Helpers still waiting in the queue then have nothing left to do.
+        connect(
+            window, &QQuickWindow::afterSynchronizing, this, [] { painters().clear(); }, Qt::DirectConnection);
     }
 
     ~PictureBatch() override { batches().remove(m_window); }
@@ -28,25 +33,52 @@ public:
 
 private:
     struct Job {
-        PictureItem* item;
+        enum State { waiting, begun, done };
+
         PictureItem::Painting painting;
         QImage picture;
+        std::atomic<int> state = waiting;
     };
 
     struct Shared {
-        explicit Shared(std::vector<Job> jobs) : jobs(std::move(jobs)), count(this->jobs.size()), done(count) {}
-
-        void work() {
-            for (size_t index; (index = next++) < count;) {
-                jobs[index].picture = jobs[index].painting();
-                done.count_down();
-            }
+        explicit Shared(std::vector<PictureItem::Painting> paintings)
+            : count(paintings.size()), jobs(std::make_unique<Job[]>(count)) {
+            for (size_t index = 0; index < count; ++index)
+                jobs[index].painting = std::move(paintings[index]);
         }
 
-        std::vector<Job> jobs;
+        /// For a helper: the jobs that nobody has begun, from the first. The frame takes them from the last, since it
+        /// makes the nodes of the items in the reverse of the order in which they asked to be drawn anew.
+        void work() {
+            for (size_t index; (index = next++) < count;)
+                paintUnlessBegun(index);
+        }
+
+        /// The picture of the job at `index`: painted on this thread if no helper has begun it, else awaited.
+        QImage take(size_t index) {
+            Job& job = jobs[index];
+            if (!paintUnlessBegun(index)) {
+                for (int state; (state = job.state.load(std::memory_order_acquire)) != Job::done;)
+                    job.state.wait(state, std::memory_order_acquire);
+            }
+            return std::move(job.picture);
+        }
+
+    private:
+        bool paintUnlessBegun(size_t index) {
+            Job& job = jobs[index];
+            int expected = Job::waiting;
+            if (!job.state.compare_exchange_strong(expected, Job::begun, std::memory_order_acq_rel))
+                return false;
+            job.picture = job.painting();
+            job.state.store(Job::done, std::memory_order_release);
+            job.state.notify_all();
+            return true;
+        }
+
         const size_t count;
+        const std::unique_ptr<Job[]> jobs;
         std::atomic<size_t> next = 0;
-        std::latch done;
     };
 
     static QThreadPool& painters() {
@@ -61,29 +93,29 @@ private:
     }
 
     void paint() {
-        std::vector<Job> jobs;
+        QList<PictureItem*> items;
+        std::vector<PictureItem::Painting> paintings;
         for (const QPointer<PictureItem>& item : std::exchange(m_items, {})) {
             if (item && item->m_stale && item->window() == m_window && !item->m_painted) {
-                if (PictureItem::Painting painting = item->painting())
-                    jobs.push_back({item, std::move(painting), {}});
+                if (PictureItem::Painting painting = item->painting()) {
+                    items.append(item);
+                    paintings.push_back(std::move(painting));
+                }
             }
         }
         // A lone picture is painted when its node is made, as it would be without this.
-        if (jobs.size() < 2)
+        if (paintings.size() < 2)
             return;
 
-        // The helpers share the jobs with this thread, which takes all that no helper has begun: a helper may start
-        // late, or never where the pool cannot start a thread, so the frame waits only for jobs already begun.
-        const auto shared = std::make_shared<Shared>(std::move(jobs));
-        const int helpers = std::min<int>(int(shared->jobs.size()) - 1, painters().maxThreadCount());
+        // Meanwhile this thread goes on making the frame's nodes, and paints any picture that it comes to before a
+        // helper has begun it: a helper may start late, or never where the pool cannot start a thread, so the frame
+        // waits only for pictures already begun.
+        const auto shared = std::make_shared<Shared>(std::move(paintings));
+        const int helpers = std::min<int>(int(items.size()) - 1, painters().maxThreadCount());
         for (int helper = 0; helper < helpers; ++helper)
             painters().start([shared] { shared->work(); });
-        shared->work();
-        shared->done.wait();
-        // Helpers still waiting in the queue have nothing left to do.
-        painters().clear();
-        for (Job& job : shared->jobs)
-            job.item->m_painted = std::move(job.picture);
+        for (qsizetype index = 0; index < items.size(); ++index)
+            items[index]->m_painted = [shared, index] { return shared->take(size_t(index)); };
     }
 
     /// Main thread only.
@@ -101,7 +133,7 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void PictureItem::repaint() {
-    m_painted.reset();
+    m_painted = {};
     if (!m_stale) {
         m_stale = true;
         enlist(window());
@@ -117,14 +149,8 @@ void PictureItem::enlist(QQuickWindow* window) {
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     m_stale = false;
-    std::optional<QImage> painted = std::exchange(m_painted, std::nullopt);
-    if (!painted) {
-        const Painting painting = this->painting();
-        if (!painting)
-            return nullptr;
-        painted = painting();
-    }
-    return node(*painted);
+    const Painting painting = m_painted ? std::exchange(m_painted, {}) : this->painting();
+    return painting ? node(painting()) : nullptr;
 }
 
 QSGImageNode* PictureItem::createNode(QSGTexture* texture) const {

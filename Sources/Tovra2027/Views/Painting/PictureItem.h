@@ -10,7 +10,8 @@ class QSGTexture;
 
 /// The base of items that show a picture painted at the window's own scale, pixel for pixel.
 /// Their nodes are made anew when their size, scale, visibility or look changes. The pictures that a frame needs
-/// are painted side by side on other threads just before the frame, and only a lone one on the window's thread.
+/// are painted side by side on other threads while the frame makes its nodes, and on the window's thread only a lone
+/// one and those that it comes to before another thread has begun them.
 class PictureItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -42,5 +43,6 @@ private:
     void enlist(QQuickWindow* window);
 
     bool m_stale = false;
-    std::optional<QImage> m_painted;
+    /// The picture that the batch of its frame paints for it.
+    Painting m_painted;
 };
