@@ -158,6 +158,22 @@ TEST_F(Kit, AChineseUnitDoesNotMoveARoundedFigureOffItsBaseline) {
     }
 }
 
+TEST_F(Kit, TheHeroBackdropShowsItsCourthouseInTheWindowItself) {
+    QQuickItem& backdrop = place("NavyBackdrop { radius: 24 }");
+    const QImage plain = screen.window().grabWindow();
+    backdrop.setProperty("ornamented", true);
+    screen.settle();
+    const QImage ornamented = screen.window().grabWindow();
+    // The lower part of the courthouse's square, below the sun's two circles.
+    const double top = (backdrop.height() - 200) / 2 + 70;
+    int lighter = 0;
+    for (int x = 560; x < 760; ++x) {
+        for (int y = int(top) + 100; y < int(top) + 200; ++y)
+            lighter += qGray(ornamented.pixel(x, y)) > qGray(plain.pixel(x, y)) ? 1 : 0;
+    }
+    EXPECT_GT(lighter, 2000);
+}
+
 TEST_F(Kit, SheetsAndAlertsKeepKeysAndClicksToThemselvesAndGiveTheFocusBack) {
     for (const char* modal : {R"(Sheet { width: 620; height: 560; title: "題"; PlainButton { text: "內" })",
                               R"(Alert { title: "題"; cancelTitle: "取消"; confirmTitle: "內")"}) {

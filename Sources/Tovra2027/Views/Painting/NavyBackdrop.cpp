@@ -20,30 +20,40 @@ struct Look {
     double scale;
 };
 
-void paintOrnaments(QPainter& painter, const Look& look) {
-    // Each is a square moved from the middle of the leading edge.
-    const auto square = [&look](double side, double right, double down) {
-        return QRectF(right, (look.size.height() - side) / 2 + down, side, side);
-    };
+/// A square moved from the middle of the leading edge.
+QRectF square(const Look& look, double side, double right, double down) {
+    return {right, (look.size.height() - side) / 2 + down, side, side};
+}
+
+QRectF courthouseSquare(const Look& look) {
+    return square(look, 200, 560, 70);
+}
+
+/// Painted with the backdrop's other pictures, rather than while the window is drawn.
+QImage courthouse(const Look& look) {
+    if (!look.ornamented)
+        return {};
+    return Symbols::image(u"building.columns.fill"_s, qRound(courthouseSquare(look).width() * look.scale), Qt::white);
+}
+
+void paintOrnaments(QPainter& painter, const Look& look, const QImage& courthouse) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
 
     painter.setOpacity(0.12);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Palette::gold);
-    painter.drawEllipse(square(330, 340, -130));
+    painter.drawEllipse(square(look, 330, 340, -130));
 
     painter.setOpacity(0.2);
     painter.setPen(Palette::gold);
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(square(420, 270, -160));
+    painter.drawEllipse(square(look, 420, 270, -160));
 
-    const QRectF courthouse = square(200, 560, 70);
-    const int pixels = qRound(courthouse.width() * look.scale);
     painter.setOpacity(0.045);
-    painter.drawImage(courthouse, Symbols::image(u"building.columns.fill"_s, pixels, Qt::white));
+    painter.drawImage(courthouseSquare(look), courthouse);
 }
 
-void paint(QPainter& painter, const Look& look) {
+void paint(QPainter& painter, const Look& look, const QImage& courthouse) {
     QLinearGradient gradient(0, 0, look.size.width(), look.size.height());
     gradient.setStops({{0, Palette::navyDeep}, {0.5, Palette::navy}, {1, Palette::navySoft}});
     const QPainterPath shape = Shapes::continuousRectangle(QRectF(QPointF(), look.size), look.radius);
@@ -55,7 +65,7 @@ void paint(QPainter& painter, const Look& look) {
     if (look.ornamented) {
         // In a picture of its own, the composition cuts them to the shape; in the window, only a clip does.
         painter.setClipPath(shape, Qt::IntersectClip);
-        paintOrnaments(painter, look);
+        paintOrnaments(painter, look, courthouse);
     }
 }
 
@@ -65,7 +75,7 @@ QImage picture(const Look& look) {
     QPainter painter(&picture);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(look.scale, look.scale);
-    paint(painter, look);
+    paint(painter, look, courthouse(look));
     return picture;
 }
 
@@ -76,7 +86,8 @@ bool isSoftware(const QQuickWindow& window) {
 /// Paints the backdrop with the window's own painter, each time the part of the window under it is drawn.
 class PaintedBackdrop : public QSGRenderNode {
 public:
-    PaintedBackdrop(QQuickWindow& window, const Look& look) : m_window(window), m_look(look) {}
+    PaintedBackdrop(QQuickWindow& window, const Look& look, QImage courthouse)
+        : m_window(window), m_look(look), m_courthouse(std::move(courthouse)) {}
 
     void render(const RenderState* state) override {
         auto* painter = static_cast<QPainter*>(
@@ -87,7 +98,7 @@ public:
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        paint(*painter, m_look);
+        paint(*painter, m_look, m_courthouse);
     }
 
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -96,6 +107,7 @@ public:
 private:
     QQuickWindow& m_window;
     Look m_look;
+    QImage m_courthouse;
 };
 
 } // namespace
@@ -104,24 +116,20 @@ NavyBackdrop::NavyBackdrop(QQuickItem* parent) : PictureItem(parent) {
     connect(this, &NavyBackdrop::lookChanged, this, &NavyBackdrop::repaint);
 }
 
-QSGNode* NavyBackdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
-    if (!isSoftware(*window()))
-        return PictureItem::updatePaintNode(old, data);
-    delete old;
-    const Look look{size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()};
-    if (!isVisible() || (look.size * look.scale).toSize().isEmpty())
-        return nullptr;
-    return new PaintedBackdrop(*window(), look);
-}
-
 PictureItem::Painting NavyBackdrop::painting() const {
     const Look look{size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()};
-    if (isSoftware(*window()) || !isVisible() || (look.size * look.scale).toSize().isEmpty())
+    if (!isVisible() || (look.size * look.scale).toSize().isEmpty())
         return {};
+    // The software renderer paints the backdrop itself, and only its courthouse is a picture.
+    if (isSoftware(*window()))
+        return [look] { return courthouse(look); };
     return [look] { return picture(look); };
 }
 
 QSGNode* NavyBackdrop::node(const QImage& picture) {
+    if (isSoftware(*window()))
+        return new PaintedBackdrop(*window(), {size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()},
+                                   picture);
     QSGImageNode* node = createNode(window()->createTextureFromImage(picture));
     node->setOwnsTexture(true);
     node->setRect({QPointF(), QSizeF(picture.size()) / window()->effectiveDevicePixelRatio()});

@@ -20,7 +20,6 @@ signals:
     void lookChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     Painting painting() const override;
     QSGNode* node(const QImage& picture) override;
 
