@@ -81,6 +81,8 @@ void startBoth(benchmark::State& state) {
     }
 }
 
-const Measurement both("start", 1, startBoth);
+/// On a shared machine about one start in four is slower by a sixth or more, every part of it. The median of seven
+/// fell among those now and then, so this one takes fifteen.
+const Measurement both("start", 1, startBoth, 15);
 
 } // namespace

@@ -11,10 +11,11 @@ std::vector<const Target*>& targets() {
     return all;
 }
 
-benchmark::internal::Benchmark* add(const std::string& name, const std::function<void(benchmark::State&)>& run) {
+benchmark::internal::Benchmark* add(const std::string& name, const std::function<void(benchmark::State&)>& run,
+                                    int repetitions = 7) {
     return benchmark::RegisterBenchmark(name.c_str(), run)
         ->Unit(benchmark::kMillisecond)
-        ->Repetitions(7)
+        ->Repetitions(repetitions)
         ->ReportAggregatesOnly();
 }
 
@@ -50,8 +51,9 @@ Measurement::Measurement(const std::string& name, const std::function<void(bench
     add(name, run)->UseRealTime()->MinTime(0.1);
 }
 
-Measurement::Measurement(const std::string& name, int iterations, const std::function<void(benchmark::State&)>& run) {
-    add(name, run)->UseManualTime()->Iterations(iterations);
+Measurement::Measurement(const std::string& name, int iterations, const std::function<void(benchmark::State&)>& run,
+                         int repetitions) {
+    add(name, run, repetitions)->UseManualTime()->Iterations(iterations);
 }
 
 bool runAndCompareWithTargets() {

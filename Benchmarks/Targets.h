@@ -22,8 +22,9 @@ struct Target {
 struct Measurement {
     /// The library times the loop over the state.
     Measurement(const std::string& name, const std::function<void(benchmark::State&)>& run);
-    /// Each of `iterations` reports its own time, through `timed`.
-    Measurement(const std::string& name, int iterations, const std::function<void(benchmark::State&)>& run);
+    /// Each of `iterations` reports its own time, through `timed`; the figure is the median of `repetitions`.
+    Measurement(const std::string& name, int iterations, const std::function<void(benchmark::State&)>& run,
+                int repetitions = 7);
 };
 
 /// Counts only `work` towards the current iteration.
