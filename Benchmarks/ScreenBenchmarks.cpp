@@ -133,6 +133,8 @@ void handInAndSave(benchmark::State& state) {
     }
 }
 
-const Measurement handIn("handIn", 1, handInAndSave);
+/// A hundred durable writes take up to two fifths longer in one repetition than in another, so this one takes
+/// fifteen.
+const Measurement handIn("handIn", 1, handInAndSave, 15);
 
 } // namespace
