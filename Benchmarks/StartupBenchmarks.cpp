@@ -81,7 +81,7 @@ void startBoth(benchmark::State& state) {
     }
 }
 
-/// On a shared machine about one start in four is slower by a sixth or more, every part of it. The median of seven
+/// On a shared machine about one start in five is slower by a sixth or more, every part of it. The median of seven
 /// fell among those now and then, so this one takes fifteen.
 const Measurement both("start", 1, startBoth, 15);
 
