@@ -20,6 +20,10 @@ struct Look {
     double scale;
 };
 
+Look lookOf(const QQuickItem& item, double radius, bool ornamented) {
+    return {item.size(), radius, ornamented, item.window()->effectiveDevicePixelRatio()};
+}
+
 /// A square moved from the middle of the leading edge.
 QRectF square(const Look& look, double side, double right, double down) {
     return {right, (look.size.height() - side) / 2 + down, side, side};
@@ -117,7 +121,7 @@ NavyBackdrop::NavyBackdrop(QQuickItem* parent) : PictureItem(parent) {
 }
 
 PictureItem::Painting NavyBackdrop::painting() const {
-    const Look look{size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()};
+    const Look look = lookOf(*this, m_radius, m_ornamented);
     if (!isVisible() || (look.size * look.scale).toSize().isEmpty())
         return {};
     // The software renderer paints the backdrop itself, and only its courthouse is a picture.
@@ -128,8 +132,7 @@ PictureItem::Painting NavyBackdrop::painting() const {
 
 QSGNode* NavyBackdrop::node(const QImage& picture) {
     if (isSoftware(*window()))
-        return new PaintedBackdrop(*window(), {size(), m_radius, m_ornamented, window()->effectiveDevicePixelRatio()},
-                                   picture);
+        return new PaintedBackdrop(*window(), lookOf(*this, m_radius, m_ornamented), picture);
     QSGImageNode* node = createNode(window()->createTextureFromImage(picture));
     node->setOwnsTexture(true);
     node->setRect({QPointF(), QSizeF(picture.size()) / window()->effectiveDevicePixelRatio()});
